@@ -1,0 +1,44 @@
+# Source lists. Each subsystem folder under src/ holds its core files at the
+# top and its window classes under ui/; the program's main() is apart.
+
+function(zandrel_core_sources out)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+  list(FILTER files EXCLUDE REGEX "/ui/")
+  list(FILTER files EXCLUDE REGEX "/src/app/main\\.cpp$")
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(zandrel_window_sources out)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/ui/*.cpp ${CMAKE_SOURCE_DIR}/src/*/ui/*.h)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Pixel arithmetic that must give the same bytes on every machine: no fused
+# multiply-add contraction, no fast-math, SSE (not x87) floating point.
+function(zandrel_exact_float_files)
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/rendering/resample*.cpp)
+  if(files)
+    set_source_files_properties(${files} TARGET_DIRECTORY zandrel_core
+      PROPERTIES COMPILE_OPTIONS "-ffp-contract=off;-fno-fast-math")
+  endif()
+endfunction()
+
+# One test executable per tests/ folder: tests/<sub>/*.cpp against the core,
+# tests/<sub>/ui/*.cpp against the windows.
+function(zandrel_add_test_folder folder)
+  get_filename_component(name ${folder} NAME)
+  file(GLOB core_tests CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(core_tests)
+    add_executable(test_${name} ${core_tests})
+    target_link_libraries(test_${name} PRIVATE zandrel_core zandrel_test_support GTest::gtest)
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
+  endif()
+  if(NOT ZANDREL_CORE_ONLY)
+    file(GLOB ui_tests CONFIGURE_DEPENDS ${folder}/ui/*.cpp)
+    if(ui_tests)
+      add_executable(test_${name}_ui ${ui_tests})
+      target_link_libraries(test_${name}_ui PRIVATE zandrel_windows zandrel_test_support_ui GTest::gtest Qt6::Test)
+      gtest_discover_tests(test_${name}_ui DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ui)
+    endif()
+  endif()
+endfunction()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/result.h"
+
+#include <QByteArray>
+
+// BMP files. Writing gives a 24-bit bottom-up file: 14-byte file header,
+// 40-byte information header, rows padded to 4 bytes. Reading takes every
+// common variant (1, 4, 8, 16, 24, 32 bits; RLE4, RLE8; bit fields;
+// top-down rows; the 12-byte core header) and refuses anything malformed
+// with a message, before allocating more than the file can fill.
+QByteArray EncodeBmp(const Bitmap& bitmap);
+Result<Bitmap> DecodeBmp(const QByteArray& bytes);
