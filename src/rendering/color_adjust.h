@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/color.h"
+
+#include <array>
+#include <cstdint>
+
+// The colour settings that recolour a template image when it is shown:
+// channel exchange, inversion, tint, brightness and contrast.
+struct ColorSettings {
+    std::int32_t Invert = 0;
+    std::int32_t RedSource = 0;
+    std::int32_t GreenSource = 1;
+    std::int32_t BlueSource = 2;
+    std::int32_t AdjustColor = 0; // accepted, never consulted: the tint always applies
+    TColor Tint = clWhite;
+    std::int32_t Brightness = 0;
+    std::int32_t Contrast = 0;
+};
+
+// Writes the transformed image of src into dest, which is resized to src's
+// size. Works on whole scan lines with integer arithmetic only.
+void AdjustBitmapColors(Bitmap& dest, const Bitmap& src, const ColorSettings& settings);
+// The same transform on one colour value; system colours are resolved first.
+// The result is a plain RGB value (highest byte 0).
+TColor AdjustSingleColor(TColor color, const ColorSettings& settings);
+
+// The 27 channel maps, each named by a preset index 0..26.
+int ColorMapToPresetIndex(int redSource, int greenSource, int blueSource);
+// {RedSource, GreenSource, BlueSource} of a preset index.
+std::array<int, 3> PresetIndexToColorMap(int index);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/color.h"
+
+#include <QRect>
+
+// Draws a template state image at any size: corners kept, sides stretched
+// in one direction, the centre in both; pixels of the transparent colour come
+// out in the back colour. Rectangles are Qt rectangles (right and bottom
+// exclusive as width and height say). Nothing outside dest is written.
+void StretchTemplateToBitmap(Bitmap& dest, const QRect& destRect, const Bitmap& src, const QRect& srcRect,
+                             int horEdge, int verEdge, TColor transparentColor, TColor backColor);
+
+// The same onto an image control's picture, whose canvas brush colour shows
+// through the transparent pixels of the slices copied without filtering.
+void StretchTemplateToImage(Bitmap& dest, const QRect& destRect, const Bitmap& src, const QRect& srcRect,
+                            int horEdge, int verEdge, TColor transparentColor, TColor backColor,
+                            TColor canvasBrushColor);
