@@ -3,7 +3,6 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <cstring>
 
 // Little-endian reading over bytes that belong to someone else: a cursor and
 // reads that refuse (return false, cursor unmoved) rather than run past the
