@@ -301,7 +301,7 @@ Result<Header> readHeader(ByteReader& in)
         return unsupported(QObject::tr("the OS/2 compression method %1 is not supported.").arg(h.compression));
     const bool maskCompression = h.compression == kBitFields || h.compression == kAlphaBitFields;
     if (headerSize >= 52 && headerSize != 64) {
-        // The masks are part of the larger headers.
+        // The larger headers hold the masks themselves.
         (void)(in.readU32(h.masks[0]) && in.readU32(h.masks[1]) && in.readU32(h.masks[2]));
         h.hasMasks = maskCompression;
         (void)in.seek(headerStart + headerSize);

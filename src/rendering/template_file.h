@@ -19,7 +19,7 @@ void SaveTemplateToStream(TTemplateConfig& tpl, QByteArray& stream);
 // Theme, Prev and Next are never touched.
 Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream);
 
-// The pieces of the format, shared with the project file, which stores each
+// The blocks of the format, shared with the project file, which stores each
 // button's template as the settings block and the state blocks without the
 // tag (project files before version 3 with the older block).
 

@@ -241,7 +241,7 @@ TEST(TemplateFile, MalformedStreamsAreRefusedAndChangeNothing)
     }
 }
 
-TEST(TemplateFile, SettingsBlockPiecesForTheProjectFile)
+TEST(TemplateFile, SettingsBlockOnItsOwnForTheProjectFile)
 {
     const TTemplateConfig t = sampleTemplate();
     QByteArray block;
