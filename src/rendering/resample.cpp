@@ -25,6 +25,38 @@ constexpr int kBpp = Bitmap::kBytesPerPixel;
 constexpr std::size_t kWorkSlack = 16;
 constexpr float kMaxFilterWidth = 16.0f;
 
+// Buffers that small renders reuse from call to call instead of allocating;
+// a large picture's buffer is given back when the call ends.
+template <class T>
+class ScratchBuffer {
+public:
+    ScratchBuffer(std::vector<T>& store, std::size_t size) : store_(store) { store_.resize(size); }
+    ~ScratchBuffer()
+    {
+        if (store_.capacity() * sizeof(T) > kKeptBytes)
+            std::vector<T>().swap(store_);
+    }
+    ScratchBuffer(const ScratchBuffer&) = delete;
+    ScratchBuffer& operator=(const ScratchBuffer&) = delete;
+    T* data() { return store_.data(); }
+
+private:
+    static constexpr std::size_t kKeptBytes = 1 << 20;
+    std::vector<T>& store_;
+};
+
+std::vector<std::uint8_t>& WorkBytes()
+{
+    thread_local std::vector<std::uint8_t> store;
+    return store;
+}
+
+[[maybe_unused]] std::vector<float>& WideRow()
+{
+    thread_local std::vector<float> store;
+    return store;
+}
+
 [[maybe_unused]] std::uint8_t ClampRound(float s)
 {
     if (s > 255.0f)
@@ -36,9 +68,12 @@ constexpr float kMaxFilterWidth = 16.0f;
 
 #if defined(__SSE2__)
 
-__m128 ClampToByteRange(__m128 s)
+// Only the upper bound needs a compare: a negative sum converts to a
+// negative integer, which the unsigned saturating pack turns into 0, as it
+// turns rounded sums of 255 and less into themselves.
+__m128 ClampAbove(__m128 s)
 {
-    return _mm_min_ps(_mm_max_ps(s, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+    return _mm_min_ps(s, _mm_set1_ps(255.0f));
 }
 
 // One source scan line as four floats per pixel (blue, green, red, 0).
@@ -57,15 +92,15 @@ void WidenRow(const std::uint8_t* row, int width, float* out)
 void HorizontalPass(const Bitmap& src, const ContributorTable& columns, std::uint8_t* work)
 {
     const int dw = columns.count();
-    std::vector<float> wide(std::size_t(src.width()) * 4);
+    ScratchBuffer<float> wide(WideRow(), std::size_t(src.width()) * 4);
     for (int k = 0; k < src.height(); ++k) {
         WidenRow(src.scanLine(k), src.width(), wide.data());
         std::uint8_t* out = work + std::size_t(k) * std::size_t(dw) * kBpp;
         for (int i = 0; i < dw; ++i) {
             __m128 sum = _mm_setzero_ps();
             for (const Contributor* c = columns.begin(i); c != columns.end(i); ++c)
-                sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(&wide[std::size_t(c->pixel) * 4]), _mm_set1_ps(c->weight)));
-            const __m128i v = _mm_cvtps_epi32(ClampToByteRange(sum));
+                sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(wide.data() + std::size_t(c->pixel) * 4), _mm_set1_ps(c->weight)));
+            const __m128i v = _mm_cvtps_epi32(ClampAbove(sum));
             const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
             // Writes one byte past the pixel; the next pixel (or the slack)
             // takes it.
@@ -96,8 +131,8 @@ void VerticalPass(const std::uint8_t* work, const ContributorTable& rows, Bitmap
                 s2 = _mm_add_ps(s2, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero)), w));
                 s3 = _mm_add_ps(s3, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero)), w));
             }
-            const __m128i a = _mm_packs_epi32(_mm_cvtps_epi32(ClampToByteRange(s0)), _mm_cvtps_epi32(ClampToByteRange(s1)));
-            const __m128i b = _mm_packs_epi32(_mm_cvtps_epi32(ClampToByteRange(s2)), _mm_cvtps_epi32(ClampToByteRange(s3)));
+            const __m128i a = _mm_packs_epi32(_mm_cvtps_epi32(ClampAbove(s0)), _mm_cvtps_epi32(ClampAbove(s1)));
+            const __m128i b = _mm_packs_epi32(_mm_cvtps_epi32(ClampAbove(s2)), _mm_cvtps_epi32(ClampAbove(s3)));
             const __m128i bytes = _mm_packus_epi16(a, b);
             if (x + 16 <= rowBytes) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), bytes);
@@ -167,12 +202,8 @@ Status Stretch(const Bitmap& src, Bitmap& dst, TFilterProc filter, float filterW
 
     // Each destination column is a sum over source columns of the same row
     // (into the work rows), then each destination row a sum over work rows.
-    std::vector<std::uint8_t> work(std::size_t(dw) * std::size_t(sh) * kBpp + kWorkSlack);
-    {
-        const ContributorTable columns = BuildContributors(sw, dw, filter, filterWidth);
-        HorizontalPass(src, columns, work.data());
-    }
-    const ContributorTable rows = BuildContributors(sh, dh, filter, filterWidth);
-    VerticalPass(work.data(), rows, dst);
+    ScratchBuffer<std::uint8_t> work(WorkBytes(), std::size_t(dw) * std::size_t(sh) * kBpp + kWorkSlack);
+    HorizontalPass(src, *SharedContributors(sw, dw, filter, filterWidth), work.data());
+    VerticalPass(work.data(), *SharedContributors(sh, dh, filter, filterWidth), dst);
     return success();
 }

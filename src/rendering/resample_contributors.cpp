@@ -1,6 +1,7 @@
 #include "rendering/resample_contributors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -55,6 +56,37 @@ ContributorTable BuildContributors(int srcSize, int dstSize, TFilterProc filter,
             table.entries.push_back({MirrorIndex(j, srcSize), weight});
         }
         table.first.push_back(int(table.entries.size()));
+    }
+    return table;
+}
+
+std::shared_ptr<const ContributorTable> SharedContributors(int srcSize, int dstSize, TFilterProc filter,
+                                                          float filterWidth)
+{
+    struct Entry {
+        int srcSize = 0;
+        int dstSize = 0;
+        TFilterProc filter = nullptr;
+        float filterWidth = 0.0f;
+        std::shared_ptr<const ContributorTable> table;
+    };
+    constexpr std::size_t kEntries = 8;
+    constexpr std::size_t kLargestKept = 1 << 16; // entries of one table
+    thread_local std::array<Entry, kEntries> cache;
+
+    auto same = [&](const Entry& e) {
+        return e.table && e.srcSize == srcSize && e.dstSize == dstSize && e.filter == filter
+            && e.filterWidth == filterWidth;
+    };
+    const auto hit = std::find_if(cache.begin(), cache.end(), same);
+    if (hit != cache.end()) {
+        std::rotate(cache.begin(), hit, hit + 1);
+        return cache.front().table;
+    }
+    auto table = std::make_shared<const ContributorTable>(BuildContributors(srcSize, dstSize, filter, filterWidth));
+    if (table->entries.size() <= kLargestKept) {
+        std::rotate(cache.begin(), cache.end() - 1, cache.end());
+        cache.front() = {srcSize, dstSize, filter, filterWidth, table};
     }
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "rendering/resample.h"
 
+#include <memory>
 #include <vector>
 
 // Which source pixels make up each destination pixel of one resampling pass,
@@ -27,3 +28,10 @@ struct ContributorTable {
 // 1) so that the first and last pixel centres coincide. Indexes left or
 // right of the source are reflected at its edges and then clamped into it.
 ContributorTable BuildContributors(int srcSize, int dstSize, TFilterProc filter, float filterWidth);
+
+// The same lists, kept for reuse: a nine-slice render asks for the same few
+// size pairs over and over (the centre shares its columns with the top and
+// bottom sides and its rows with the left and right sides). A small cache per
+// thread, most recently used first; very large tables are not kept.
+std::shared_ptr<const ContributorTable> SharedContributors(int srcSize, int dstSize, TFilterProc filter,
+                                                          float filterWidth);

@@ -71,6 +71,13 @@ TEST(BrushCopy, WritesOnlyInsideTheDestination)
     for (int x = 1; x < 4; ++x)
         EXPECT_EQ(partly.pixel(x, 0), clWhite) << x;
 
+    // The same at equal sizes, shifted partly out of the destination.
+    Bitmap shifted(5, 1, clWhite);
+    CopyRect(shifted, QRect(-2, 0, 4, 1), NumberedRow(4), QRect(0, 0, 4, 1));
+    EXPECT_EQ(shifted.pixel(0, 0), RGBColor(3, 0, 0));
+    EXPECT_EQ(shifted.pixel(1, 0), RGBColor(4, 0, 0));
+    EXPECT_EQ(shifted.pixel(2, 0), clWhite);
+
     Bitmap untouched(3, 3, clWhite);
     CopyRect(untouched, QRect(1, 1, -2, 2), src, QRect(0, 0, 4, 4));
     CopyRect(untouched, QRect(0, 0, 3, 3), src, QRect(0, 0, 0, 4));
