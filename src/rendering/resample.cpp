@@ -8,14 +8,15 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZANDREL_PLAIN_RESAMPLE)
 #include <emmintrin.h>
 #endif
 
 // Both passes take every sum in single precision, starting from 0 and adding
 // channel x weight for each contributor in list order, then clamp to 0..255
 // and round half to even. The vector code below does exactly the same
-// operations lane by lane, so its bytes equal those of the plain loops.
+// operations lane by lane, so its bytes equal those of the plain loops
+// (define ZANDREL_PLAIN_RESAMPLE to build the plain loops anywhere).
 
 namespace {
 
@@ -66,7 +67,7 @@ std::vector<std::uint8_t>& WorkBytes()
     return std::uint8_t(std::nearbyint(s));
 }
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZANDREL_PLAIN_RESAMPLE)
 
 // Only the upper bound needs a compare: a negative sum converts to a
 // negative integer, which the unsigned saturating pack turns into 0, as it
