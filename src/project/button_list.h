@@ -1,0 +1,70 @@
+#pragma once
+
+#include "rendering/web_button_model.h"
+
+#include <memory>
+#include <vector>
+
+// One button of the bar with its neighbours. Prev is null at the head, Next
+// at the tail; every button's ListNode points back to its node. The links
+// are for walking only: TButtonList keeps them in step with its order after
+// every change.
+struct TButtonListNode {
+    WebButtonModel* Button = nullptr; // owned by the list
+    TButtonListNode* Prev = nullptr;
+    TButtonListNode* Next = nullptr;
+};
+
+// The project's buttons in bar order: the order of the bar on the canvas,
+// in the project file, in the exported images and in the generated code.
+// The list owns the nodes and the buttons (on the canvas these are the
+// canvas button widgets, deleted with their node). Nodes keep their
+// addresses for their whole life, so ListNode pointers stay valid across
+// reordering.
+class TButtonList {
+public:
+    TButtonList() = default;
+    TButtonList(const TButtonList&) = delete;
+    TButtonList& operator=(const TButtonList&) = delete;
+    ~TButtonList();
+
+    bool empty() const { return entries_.empty(); }
+    int count() const { return int(entries_.size()); }
+    // The first node, null for an empty list (the list head); the last node.
+    TButtonListNode* head() const;
+    TButtonListNode* tail() const;
+    TButtonListNode* node(int index) const;
+    WebButtonModel* button(int index) const { return node(index)->Button; }
+    // Index of node in the order, -1 when it is not in this list.
+    int indexOf(const TButtonListNode* node) const;
+    // The buttons in order.
+    std::vector<WebButtonModel*> buttons() const;
+
+    // Appends button at the tail and returns its node.
+    TButtonListNode* append(std::unique_ptr<WebButtonModel> button);
+    // Removes and frees every node and button.
+    void clear();
+
+    // Frees every selected button; then, when buttons remain, selects the
+    // tail. Returns the number of buttons removed.
+    int deleteSelected();
+    // Moves the selected buttons one place toward the head or the tail (see
+    // OrderAfterMoveUp/OrderAfterMoveDown). True when the order changed.
+    bool moveSelectedUp();
+    bool moveSelectedDown();
+
+    std::vector<bool> selectionFlags() const;
+    // The first selected button in order, null when none is selected.
+    WebButtonModel* firstSelected() const;
+
+private:
+    struct Entry {
+        std::unique_ptr<TButtonListNode> node;
+        std::unique_ptr<WebButtonModel> button;
+    };
+
+    void reorder(const std::vector<int>& order);
+    void relink();
+
+    std::vector<Entry> entries_;
+};
