@@ -8,34 +8,48 @@ namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-QString trimBlanks(const QString& s)
+QStringView trimBlanks(QStringView s)
 {
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && isBlank(s[begin]))
-        ++begin;
-    while (end > begin && isBlank(s[end - 1]))
-        --end;
-    return s.mid(begin, end - begin);
+    while (!s.isEmpty() && isBlank(s.front()))
+        s = s.mid(1);
+    while (!s.isEmpty() && isBlank(s.back()))
+        s.chop(1);
+    return s;
 }
 
-bool hasMatchingQuotes(const QString& s)
+bool hasMatchingQuotes(QStringView s)
 {
     return s.size() >= 2 && (s.front() == u'"' || s.front() == u'\'') && s.back() == s.front();
 }
 
-QString valueFromFile(const QString& raw)
+QString valueFromFile(QStringView raw)
 {
-    QString v = trimBlanks(raw);
+    QStringView v = trimBlanks(raw);
     if (hasMatchingQuotes(v))
         v = v.mid(1, v.size() - 2);
-    return v;
+    return v.toString();
+}
+
+// Names are compared ignoring case through a folded copy. Nearly all names
+// are ASCII, which is folded here; full Unicode folding is far slower.
+QString foldName(const QString& name)
+{
+    QString folded = name;
+    for (QChar& c : folded) {
+        if (c.unicode() >= 0x80)
+            return name.toCaseFolded();
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 0x20);
+    }
+    return folded;
 }
 
 QString valueForFile(QString v)
 {
-    v.replace(u'\r', u' ');
-    v.replace(u'\n', u' ');
+    if (v.contains(u'\r') || v.contains(u'\n')) {
+        v.replace(u'\r', u' ');
+        v.replace(u'\n', u' ');
+    }
     const bool changedOnReading =
         hasMatchingQuotes(v) || (!v.isEmpty() && (isBlank(v.front()) || isBlank(v.back())));
     return changedOnReading ? u'"' + v + u'"' : v;
@@ -103,7 +117,7 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
         qsizetype lineEnd = text.indexOf(u'\n', lineStart);
         if (lineEnd < 0)
             lineEnd = text.size();
-        const QString line = trimBlanks(text.mid(lineStart, lineEnd - lineStart));
+        const QStringView line = trimBlanks(QStringView(text).mid(lineStart, lineEnd - lineStart));
         lineStart = lineEnd + 1;
 
         if (line.isEmpty() || line.front() == u';')
@@ -112,10 +126,10 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
             qsizetype close = line.indexOf(u']');
             if (close < 0)
                 close = line.size();
-            const QString name = trimBlanks(line.mid(1, close - 1));
+            const QString name = trimBlanks(line.mid(1, close - 1)).toString();
             ini.sections_.push_back(Section{name, {}, {}});
             current = &ini.sections_.back();
-            const QString folded = name.toCaseFolded();
+            const QString folded = foldName(name);
             if (!ini.firstSection_.contains(folded))
                 ini.firstSection_.insert(folded, qsizetype(ini.sections_.size() - 1));
             continue;
@@ -123,7 +137,7 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0 || current == nullptr)
             continue;
-        QString key = trimBlanks(line.left(eq));
+        QString key = trimBlanks(line.left(eq)).toString();
         if (key.isEmpty())
             continue;
         addEntry(*current, std::move(key), valueFromFile(line.mid(eq + 1)));
@@ -133,7 +147,7 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
 
 void IniFile::addEntry(Section& s, QString key, QString value)
 {
-    const QString folded = key.toCaseFolded();
+    const QString folded = foldName(key);
     s.entries.push_back(Entry{std::move(key), std::move(value)});
     if (!s.firstKey.contains(folded))
         s.firstKey.insert(folded, qsizetype(s.entries.size() - 1));
@@ -142,17 +156,30 @@ void IniFile::addEntry(Section& s, QString key, QString value)
 QByteArray IniFile::toBytes() const
 {
     QString text;
+    qsizetype size = 0;
     for (const Section& s : sections_) {
-        text += u'[' + s.name + QLatin1String("]\r\n");
+        size += s.name.size() + 4;
         for (const Entry& e : s.entries)
-            text += e.key + u'=' + valueForFile(e.value) + QLatin1String("\r\n");
+            size += e.key.size() + e.value.size() + 5;
+    }
+    text.reserve(size);
+    for (const Section& s : sections_) {
+        text += u'[';
+        text += s.name;
+        text += QLatin1String("]\r\n");
+        for (const Entry& e : s.entries) {
+            text += e.key;
+            text += u'=';
+            text += valueForFile(e.value);
+            text += QLatin1String("\r\n");
+        }
     }
     return EncodeText(text);
 }
 
 bool IniFile::sectionExists(const QString& section) const
 {
-    const auto it = firstSection_.constFind(section.toCaseFolded());
+    const auto it = firstSection_.constFind(foldName(section));
     return it != firstSection_.constEnd() && !sections_[*it].entries.empty();
 }
 
@@ -166,11 +193,11 @@ QStringList IniFile::sectionNames() const
 
 const QString* IniFile::find(const QString& section, const QString& key) const
 {
-    const auto s = firstSection_.constFind(section.toCaseFolded());
+    const auto s = firstSection_.constFind(foldName(section));
     if (s == firstSection_.constEnd())
         return nullptr;
     const Section& sec = sections_[*s];
-    const auto k = sec.firstKey.constFind(key.toCaseFolded());
+    const auto k = sec.firstKey.constFind(foldName(key));
     return k == sec.firstKey.constEnd() ? nullptr : &sec.entries[*k].value;
 }
 
@@ -194,7 +221,7 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 
 IniFile::Section& IniFile::sectionForWriting(const QString& section)
 {
-    const QString folded = section.toCaseFolded();
+    const QString folded = foldName(section);
     const auto it = firstSection_.constFind(folded);
     if (it != firstSection_.constEnd())
         return sections_[*it];
@@ -206,7 +233,7 @@ IniFile::Section& IniFile::sectionForWriting(const QString& section)
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
     Section& s = sectionForWriting(section);
-    const auto it = s.firstKey.constFind(key.toCaseFolded());
+    const auto it = s.firstKey.constFind(foldName(key));
     if (it != s.firstKey.constEnd())
         s.entries[*it].value = value;
     else
