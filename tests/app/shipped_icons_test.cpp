@@ -71,8 +71,9 @@ TEST(ShippedIcons, EveryFileDecodesAt16PixelsWithTheRightTransparency)
         } else {
             EXPECT_EQ(CountTransparent(image), 0) << where;
         }
-        if (icon.format == IconFormat::Ico)
+        if (icon.format == IconFormat::Ico) {
             EXPECT_EQ(imageCount, 2) << where << ": 16 and 32 pixel images";
+        }
         if (icon.format == IconFormat::Bmp) {
             Result<Bitmap> bmp = DecodeBmp(file.bytes);
             ASSERT_TRUE(bmp) << where << ": " << bmp.message().toStdString();
