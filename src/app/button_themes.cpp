@@ -176,10 +176,13 @@ void DrawGlossy(QPainter& p, const QRectF& box, const QColor& base, ButtonState 
 
 void DrawOutline(QPainter& p, const QRectF& box, const QColor& base, ButtonState state)
 {
-    QColor fill = MixColor(base, kWhite, 0.94);
+    // A light tint inside a coloured frame; the mouse lights it up to white,
+    // pressing fills it with the colour.
+    QColor fill = MixColor(base, kWhite, 0.88);
     QColor border = base;
     if (state == ButtonState::Hover) {
-        fill = MixColor(base, kWhite, 0.78);
+        fill = kWhite;
+        border = MixColor(base, kWhite, 0.2);
     } else if (state == ButtonState::Pressed) {
         fill = MixColor(base, kBlack, 0.08);
         border = MixColor(base, kBlack, 0.3);

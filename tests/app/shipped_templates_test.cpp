@@ -108,13 +108,13 @@ TEST(ShippedTemplates, CornersAreExactlyTheKeyColourAndTheFaceNeverIs)
     }
 }
 
-TEST(ShippedTemplates, PressedIsDarkerThanNormalAndMouseOverDiffers)
+TEST(ShippedTemplates, MouseOverIsLighterAndPressedDarker)
 {
     for (const ShippedTheme& theme : Themes()) {
         for (const TTemplateConfig& t : theme.templates) {
             const std::string where = (theme.name + "/" + t.Name).toStdString();
             EXPECT_LT(MeanBrightness(t.StateBitmap3), MeanBrightness(t.StateBitmap1)) << where;
-            EXPECT_NE(t.StateBitmap2, t.StateBitmap1) << where;
+            EXPECT_GT(MeanBrightness(t.StateBitmap2), MeanBrightness(t.StateBitmap1)) << where;
         }
     }
 }
