@@ -285,3 +285,22 @@ TEST_F(Startup, WebCommandsOpenTheirAddresses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Startup, NewAndPreviewButtonsDropTheirMenusUnderThemselves)
+{
+    start();
+    const struct {
+        QToolButton* button;
+        QMenu* menu;
+    } drops[] = {{FormMain->TbnNew, FormMain->PMNew}, {FormMain->TbnPreview, FormMain->PMPreview}};
+    for (const auto& d : drops) {
+        QTest::mouseClick(d.button, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return d.menu->isVisible(); }));
+        EXPECT_EQ(d.menu->pos(), d.button->mapToGlobal(QPoint(0, d.button->height())));
+        d.menu->hide();
+    }
+}
+
+} // namespace
