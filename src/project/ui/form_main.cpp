@@ -484,8 +484,8 @@ void TFormMain::placeToolWindows()
     const int previewLeft = area.left() + margin + FormOptions->width() + margin;
     const int previewRight = area.right() - browserWidth - 2 * margin;
     if (previewRight - previewLeft >= 320)
-        FormPreview->resize(previewRight - previewLeft, FormPreview->height());
-    FormPreview->move(previewLeft, area.bottom() - FormPreview->height() - 48);
+        FormPreview->resize(previewRight - previewLeft, FormOptions->height());
+    FormPreview->move(previewLeft, bottomRowTop);
 }
 
 void TFormMain::TbnNewClick()
