@@ -72,12 +72,6 @@ void DrawContent(Bitmap& image, const TButtonConfig& config, const StateLook& lo
 
 } // namespace
 
-ColorSettings TemplateColorSettings(const TTemplateConfig& tpl)
-{
-    return {tpl.Invert,      tpl.RedSource,        tpl.GreenSource, tpl.BlueSource,
-            tpl.AdjustColor, tpl.AdjustColorValue, tpl.Brightness,  tpl.Contrast};
-}
-
 TColor ButtonTransparentColor(const TTemplateConfig& tpl, const TButtonConfig& config)
 {
     const ColorSettings button = config.colorSettings();

@@ -28,9 +28,6 @@ constexpr int kMaxButtonSide = 4000;
 // through the button's settings as it is.
 TColor ButtonTransparentColor(const TTemplateConfig& tpl, const TButtonConfig& config);
 
-// The colour settings a template stores for itself.
-ColorSettings TemplateColorSettings(const TTemplateConfig& tpl);
-
 // Renders state n at the button's render size (FitWidth x FitHeight under
 // "Size fit to largest", else Width x Height). icon is the state's icon,
 // null for none. An empty bitmap when the template lacks the state or the
