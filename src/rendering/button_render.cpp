@@ -50,24 +50,23 @@ void DrawContent(Bitmap& image, const TButtonConfig& config, const StateLook& lo
     if (metrics.block.isEmpty() && icon.isNull())
         return;
 
-    QImage canvas = image.toImage().convertToFormat(QImage::Format_RGB32);
-    {
-        QPainter painter(&canvas);
-        const unsigned format = DT_WORDBREAK | LineAlignment(config.HAlign);
-        if (!metrics.block.isEmpty()) {
-            if (look.shadow) {
-                TFont shadowFont = look.font;
-                shadowFont.Color = look.shadowColor;
-                QRect rect(at.text + QPoint(look.shadowDepth, look.shadowDepth), metrics.block);
-                DrawText(&painter, shadowFont, config.Text, rect, format);
-            }
-            QRect rect(at.text, metrics.block);
-            DrawText(&painter, look.font, config.Text, rect, format);
+    // Paint straight into the bitmap's rows: they are already the BGR888
+    // layout Qt can draw on.
+    QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_BGR888);
+    QPainter painter(&canvas);
+    const unsigned format = DT_WORDBREAK | LineAlignment(config.HAlign);
+    if (!metrics.block.isEmpty()) {
+        if (look.shadow) {
+            TFont shadowFont = look.font;
+            shadowFont.Color = look.shadowColor;
+            QRect rect(at.text + QPoint(look.shadowDepth, look.shadowDepth), metrics.block);
+            DrawText(&painter, shadowFont, config.Text, rect, format);
         }
-        if (!icon.isNull())
-            painter.drawImage(at.icon, icon);
+        QRect rect(at.text, metrics.block);
+        DrawText(&painter, look.font, config.Text, rect, format);
     }
-    image = Bitmap::fromImage(canvas);
+    if (!icon.isNull())
+        painter.drawImage(at.icon, icon);
 }
 
 } // namespace
