@@ -267,3 +267,19 @@ TEST(ButtonRender, StoredTransparentColourThatIsNotTheCornerKeepsItsValue)
     t.TransparentColor = RGBColor(1, 2, 3);
     EXPECT_EQ(ButtonTransparentColor(t, config), AdjustSingleColor(RGBColor(1, 2, 3), config.colorSettings()));
 }
+
+TEST(ButtonRender, MultiSizeIcoIsDrawnAtSixteenPixels)
+{
+    ScopedProgramFolder home;
+    home.write(QStringLiteral("images/multi.ico"),
+               fixtures::MakeIco({{fixtures::SolidImage(32, 32, 0xFFFF0000u), 32},
+                                  {fixtures::SolidImage(16, 16, 0xFF00FF00u), 32},
+                                  {fixtures::SolidImage(48, 48, 0xFFFF0000u), 24}}));
+    TButtonConfig config = PlainConfig(60, 30);
+    config.NormalIcon = QStringLiteral("images\\multi.ico");
+    Bitmap normal, hot, down;
+    RenderButtonStates(KeyedTemplate(), config, normal, hot, down);
+    // Empty text: the icon alone, centred.
+    EXPECT_EQ(PixelsOf(normal, RGBColor(0, 0xFF, 0)), QRect(22, 7, 16, 16));
+    EXPECT_TRUE(PixelsOf(normal, clRed).isEmpty());
+}
