@@ -1,18 +1,6 @@
 #include "templates/theme_names.h"
 
-namespace {
-
-bool HasForbiddenCharacter(const QString& name)
-{
-    static const QString forbidden = QStringLiteral("\\/:*?<>|\"");
-    for (const QChar c : name) {
-        if (forbidden.contains(c))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+#include "platform/file_names.h"
 
 std::optional<QString> ThemeNameError(const QString& typedName)
 {
@@ -26,8 +14,8 @@ std::optional<QString> ThemeNameError(const QString& typedName)
 
 bool IsSafeThemeFolderName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !HasForbiddenCharacter(name)
-        && !name.contains(QChar(0));
+    // Exactly the folder name: blanks around it would name another folder.
+    return IsValidFileName(name) && name == name.trimmed();
 }
 
 bool IsPlainEntryName(const QString& name)

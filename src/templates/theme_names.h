@@ -17,7 +17,8 @@ inline const QString kDuplicateThemeMessage = QStringLiteral("Duplicate theme na
 std::optional<QString> ThemeNameError(const QString& typedName);
 
 // True when name is usable as one folder name directly below the template
-// folder: not empty, no separator or other forbidden character, not "." or "..".
+// folder: not empty, no separator or other forbidden character, no control
+// character, not "." or "..", no blanks around it.
 bool IsSafeThemeFolderName(const QString& name);
 
 // The weaker test for names found on disk, which may hold characters the
