@@ -24,6 +24,8 @@ TEST(ThemeNameError, RefusesWhatCannotBeAThemeFolder)
         {".", &kThemeNameCharactersMessage},
         {"..", &kThemeNameCharactersMessage},
         {"  ..  ", &kThemeNameCharactersMessage},
+        {"a\tb", &kThemeNameCharactersMessage},
+        {"a\x01", &kThemeNameCharactersMessage},
     };
     for (const Case& c : cases) {
         const auto error = ThemeNameError(QString::fromUtf8(c.typed));
