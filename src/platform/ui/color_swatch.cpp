@@ -1,0 +1,45 @@
+#include "platform/ui/color_swatch.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TColorSwatch::TColorSwatch(QWidget* parent) : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(15, 15);
+}
+
+void TColorSwatch::setBrushColor(TColor color)
+{
+    if (color_ == color)
+        return;
+    color_ = color;
+    update();
+}
+
+void TColorSwatch::setCornerRadius(int radius)
+{
+    radius_ = radius;
+    update();
+}
+
+void TColorSwatch::paintEvent(QPaintEvent*)
+{
+    const TColor rgb = ColorToRGB(color_);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+    painter.setBrush(QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)));
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (radius_ > 0)
+        painter.drawRoundedRect(box, radius_, radius_);
+    else
+        painter.drawRect(box);
+}
+
+void TColorSwatch::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->position().toPoint()))
+        emit mouseReleased(event->button());
+    QWidget::mouseReleaseEvent(event);
+}
