@@ -45,8 +45,9 @@ TFormButtonTemplate::TFormButtonTemplate(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FormButtonTemplate"));
-    resize(250, 470);
     createControls();
+    // Wide enough for the theme names and two columns of thumbnails.
+    resize(370, 470);
     createMenus();
     FormCreate();
 }
@@ -81,12 +82,17 @@ void TFormButtonTemplate::createControls()
     ScrollTemplate->setWidget(TemplateArea);
     ScrollTemplate->viewport()->installEventFilter(this);
 
-    auto* splitter = new QSplitter(Qt::Vertical);
+    // Themes on the left, the chosen theme's thumbnails on the right; the
+    // thumbnails take what the window gains in width.
+    auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(LvwTheme);
     splitter->addWidget(ScrollTemplate);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
+    LvwTheme->setMinimumWidth(60);
+    ScrollTemplate->setMinimumWidth(kThumbnailCellWidth + 2 * kThumbnailMargin);
+    splitter->setSizes({110, 2 * kThumbnailCellWidth + 40});
     auto* sheetLayout = new QHBoxLayout(TabSheetTemplate);
     sheetLayout->setContentsMargins(4, 4, 4, 4);
     sheetLayout->addWidget(splitter);

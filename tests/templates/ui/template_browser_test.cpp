@@ -14,6 +14,7 @@
 #include "../template_fixtures.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -234,7 +235,14 @@ TEST_F(TemplateBrowser, ADoubleClickGivesTheTemplateToTheSelectedButtons)
     EXPECT_EQ(firstConfig.Brightness, 33);
     EXPECT_EQ(secondTemplate.Name, QStringLiteral("old"));
 
-    FormButtonTemplate->PopupComponent = Thumbnail("Aqua", "round");
+    // A right click opens the thumbnail's menu on that thumbnail.
+    TButtonImage* round = Thumbnail("Aqua", "round");
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), round->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(round, &rightClick);
+    EXPECT_EQ(FormButtonTemplate->PopupComponent, round);
+    EXPECT_TRUE(FormButtonTemplate->PMButtonTemplate->isVisible());
+    EXPECT_FALSE(FormButtonTemplate->mnuTemplateEdit->isEnabled());
+    FormButtonTemplate->PMButtonTemplate->hide();
     FormButtonTemplate->Applythistemplate1->trigger();
     EXPECT_EQ(firstTemplate.Name, QStringLiteral("round"));
     FormMain->TemplateTargets = nullptr;
