@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/color.h"
+#include "platform/font.h"
 
 #include <QString>
 
@@ -12,17 +13,15 @@
 // Default values are the zero-filled record (flags false, numbers 0, strings
 // empty); the file reader supplies its own defaults for missing keys.
 
-// Font of one state of a menu entry: name, size in points, style, colour.
-struct TMenuFont {
-    QString Name = QStringLiteral("Verdana");
-    std::int32_t Size = 8;
-    bool Italic = false;
-    bool Bold = false;
-    bool Underline = false;
-    TColor Color = clBlack;
-
-    bool operator==(const TMenuFont&) const = default;
-};
+// The font a menu entry starts with: Verdana 8 points, black.
+inline TFont MenuDefaultFont()
+{
+    TFont font;
+    font.Name = QStringLiteral("Verdana");
+    font.Size = 8;
+    font.Color = clBlack;
+    return font;
+}
 
 // One entry of a popup menu; a separator line when bAsDivision is set.
 struct TBtnMenuItem {
@@ -36,7 +35,7 @@ struct TBtnMenuItem {
     QString Icon; // bare file name in "preview/"; "" = none
     std::int32_t IconAlign = 0; // 0 left of the text, 1 right, 2 above, 3 below
 
-    TMenuFont FontNormal;
+    TFont FontNormal = MenuDefaultFont();
     std::int32_t BrSizeNormal = 0;
     TColor BrColorNormal = 0;
     QString BrStyleNormal;
@@ -45,7 +44,7 @@ struct TBtnMenuItem {
     bool bBgImageNormal = false;
     QString BgImageNormal;
 
-    TMenuFont FontHot;
+    TFont FontHot = MenuDefaultFont();
     std::int32_t BrSizeHot = 0;
     TColor BrColorHot = 0;
     QString BrStyleHot;

@@ -53,11 +53,11 @@ TBtnMenu twoEntryMenu()
     home.Target = "_blank";
     home.Icon = "home.gif";
     home.IconAlign = 1;
-    home.FontNormal = {"Verdana", 8, false, true, true, clBlack};
+    home.FontNormal = {.Name = "Verdana", .Size = 8, .Bold = true, .Italic = false, .Underline = true, .Color = clBlack};
     home.BrStyleNormal = "solid";
     home.bBgColorNormal = true;
     home.BgColorNormal = clSilver;
-    home.FontHot = {"Arial", 10, true, false, false, clRed};
+    home.FontHot = {.Name = "Arial", .Size = 10, .Bold = false, .Italic = true, .Underline = false, .Color = clRed};
     home.BrSizeHot = 1;
     home.BrColorHot = clGray;
     home.BrStyleHot = "solid";
@@ -297,8 +297,8 @@ TEST(MenuFile, MissingKeysReadAsTheirDefaults)
     EXPECT_EQ(item.Text, u"Only text"_qs);
     EXPECT_EQ(item.Vertical, u"Middle"_qs);
     EXPECT_EQ(item.Horizontal, u"Center"_qs);
-    EXPECT_EQ(item.FontNormal, (TMenuFont{"Verdana", 8, false, false, false, 0}));
-    EXPECT_EQ(item.FontHot, (TMenuFont{"Verdana", 8, false, false, false, 0}));
+    EXPECT_EQ(item.FontNormal, MenuDefaultFont());
+    EXPECT_EQ(item.FontHot, MenuDefaultFont());
     EXPECT_EQ(item.BrStyleNormal, u"solid"_qs);
     EXPECT_EQ(item.BrStyleHot, u"solid"_qs);
 

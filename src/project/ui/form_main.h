@@ -1,9 +1,14 @@
 #pragma once
 
 #include "project/ui/save_prompt.h"
+#include "templates/apply_template.h"
+#include "templates/theme_library.h"
 
 #include <QMainWindow>
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -34,6 +39,16 @@ public:
     int FirstActivate = -1; // -1 until the first activation has begun its work
     int ThemeIndex = 0;     // the theme shown in the template browser
     QString ProjectFileName; // empty while the project is untitled
+
+    // The template library: the themes in order, each with its templates;
+    // head() and the records' links give the chain of themes. Filled by
+    // LoadTemplateLibrary and changed only through the template browser's
+    // commands and the template editor.
+    ThemeLibrary ThemeList;
+    // The buttons a template is applied to, with their selection, template
+    // copies and settings; set by the design canvas. Without it, applying a
+    // template changes no button.
+    std::function<std::vector<ButtonTemplateTarget>()> TemplateTargets;
 
     // --- Menus ---------------------------------------------------------------
     QMenuBar* MainMenu;
@@ -103,6 +118,12 @@ public:
     // --- Work done by the design canvas, the template library, the project
     // file and the preview. ---------------------------------------------------
     void LoadTemplateLibrary();
+    // Hides the thumbnails of OldTheme and lays out those of NewTheme in the
+    // template browser; either may be null.
+    void ShowThemeTemplates(TThemeListNode* OldTheme, TThemeListNode* NewTheme);
+    // Gives tpl to every selected button, then lays the buttons out again
+    // (refreshing the preview) and shows the selection's options.
+    void ApplyTemplateToSelectedButtons(const TTemplateConfig& tpl);
     void CreateDefaultButton();
     void RelayoutButtons(bool refreshPreview);
     void ShowSelectedButtonOptions();

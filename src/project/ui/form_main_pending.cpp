@@ -4,7 +4,6 @@
 
 #include "project/ui/form_main.h"
 
-void TFormMain::LoadTemplateLibrary() {}
 void TFormMain::CreateDefaultButton() {}
 void TFormMain::RelayoutButtons(bool) {}
 void TFormMain::ShowSelectedButtonOptions() {}
@@ -25,7 +24,6 @@ void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
 void TFormMain::TbnOpenClick() {}
 void TFormMain::mnuSaveAsClick() {}
-void TFormMain::mnuAddThemeClick() {}
 void TFormMain::mnuAddTemplateClick() {}
 void TFormMain::TbnMenuClick() {}
 void TFormMain::PreviewinInternetExplorer1Click() {}

@@ -1,0 +1,88 @@
+// The main window's side of the template library: loading it at the first
+// activation, showing a theme's thumbnails, adding a theme and giving a
+// template to the selected buttons.
+
+#include "project/ui/form_main.h"
+
+#include "platform/ui/desktop_services.h"
+#include "templates/apply_template.h"
+#include "templates/library_commands.h"
+#include "templates/library_loading.h"
+#include "templates/library_paths.h"
+#include "templates/ui/button_image.h"
+#include "templates/ui/form_add_theme.h"
+#include "templates/ui/form_button_template.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// The library frees a record: its thumbnail goes too. The thumbnail may be
+// the very control whose popup menu runs the command, so it is deleted once
+// control is back in the event loop, already detached from the record.
+void ReleaseThumbnail(TTemplateConfig& tpl)
+{
+    TButtonImage* image = tpl.Thumbnail;
+    tpl.Thumbnail = nullptr;
+    image->Template = nullptr;
+    image->setVisible(false);
+    image->deleteLater();
+}
+
+} // namespace
+
+void TFormMain::LoadTemplateLibrary()
+{
+    ThemeList.setThumbnailReleaser(ReleaseThumbnail);
+    ThemeList = LoadThemeLibrary(TemplateLibraryFolder(),
+                                 [this](const QString& message) { Desktop().showError(this, message); });
+    for (TThemeListNode* node = ThemeList.head(); node; node = node->Next) {
+        for (TTemplateConfig* tpl = node->FirstTemplate; tpl; tpl = tpl->Next)
+            FormButtonTemplate->CreateThumbnail(*tpl);
+    }
+    FormButtonTemplate->FillThemeList(nullptr);
+    if (!ThemeList.empty()) {
+        FormButtonTemplate->SetItemIndex(0);
+        ThemeIndex = 0;
+        ShowThemeTemplates(nullptr, ThemeList.head());
+    }
+}
+
+void TFormMain::ShowThemeTemplates(TThemeListNode* OldTheme, TThemeListNode* NewTheme)
+{
+    for (TTemplateConfig* tpl : ThemeList.templates(OldTheme)) {
+        if (tpl->Thumbnail)
+            tpl->Thumbnail->setVisible(false);
+    }
+    if (NewTheme)
+        FormButtonTemplate->LayoutThumbnails(ThemeList.templates(NewTheme));
+}
+
+void TFormMain::mnuAddThemeClick()
+{
+    FormAddTheme->EditName->clear();
+    if (FormAddTheme->exec() != QDialog::Accepted)
+        return;
+    const QString name = FormAddTheme->EditName->text().trimmed();
+    if (name.isEmpty())
+        return;
+    const Result<TThemeListNode*> added = AddThemeToLibrary(ThemeList, TemplateLibraryFolder(), name);
+    if (!added) {
+        Desktop().showError(this, added.message());
+        return;
+    }
+    TThemeListNode* previous = FormButtonTemplate->SelectedTheme();
+    FormButtonTemplate->FillThemeList(*added);
+    ShowThemeTemplates(previous, *added);
+    ThemeIndex = FormButtonTemplate->ItemIndex();
+}
+
+void TFormMain::ApplyTemplateToSelectedButtons(const TTemplateConfig& tpl)
+{
+    if (TemplateTargets) {
+        const std::vector<ButtonTemplateTarget> targets = TemplateTargets();
+        ApplyTemplateToSelected(tpl, targets);
+    }
+    RelayoutButtons(true);
+    ShowSelectedButtonOptions();
+}

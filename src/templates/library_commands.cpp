@@ -1,0 +1,156 @@
+#include "templates/library_commands.h"
+
+#include "rendering/template_file.h"
+#include "templates/library_paths.h"
+#include "templates/theme_names.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString NativeFolder(const QString& folder)
+{
+    return QDir::toNativeSeparators(folder);
+}
+
+Error CannotCreateFolder(const QString& folder)
+{
+    return failure(QStringLiteral("Could not create the folder \"%1\".").arg(NativeFolder(folder)));
+}
+
+// True when folder (ending in "/") is the entry name directly inside
+// templateFolder, and name cannot lead anywhere else.
+bool IsDirectChild(const QString& templateFolder, const QString& name, const QString& folder)
+{
+    if (!IsPlainEntryName(name))
+        return false;
+    const QString parent = QDir::cleanPath(QFileInfo(templateFolder).absoluteFilePath());
+    const QFileInfo child(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    return QDir::cleanPath(child.absolutePath()) == parent && child.fileName() == name;
+}
+
+bool EnsureFolder(const QString& folder)
+{
+    return QFileInfo(folder).isDir() || QDir().mkdir(folder);
+}
+
+} // namespace
+
+Result<TThemeListNode*> AddThemeToLibrary(ThemeLibrary& library, const QString& templateFolder,
+                                          const QString& typedName)
+{
+    const QString name = typedName.trimmed();
+    if (auto error = ThemeNameError(name))
+        return failure(*error);
+    if (library.findTheme(name))
+        return failure(kDuplicateThemeMessage);
+    if (!QFileInfo(templateFolder).isDir() && !QDir().mkpath(templateFolder))
+        return CannotCreateFolder(templateFolder);
+    const QString folder = ThemeFolderPath(templateFolder, name);
+    if (!EnsureFolder(folder))
+        return CannotCreateFolder(folder);
+    return library.addTheme(name);
+}
+
+Status RenameThemeInLibrary(ThemeLibrary& library, const QString& templateFolder, TThemeListNode* theme,
+                            const QString& typedName)
+{
+    if (library.indexOf(theme) < 0)
+        return failure(QStringLiteral("The button theme is no longer in the library."));
+    const QString name = typedName.trimmed();
+    if (auto error = ThemeNameError(name))
+        return failure(*error);
+    if (library.findTheme(name))
+        return failure(kDuplicateThemeMessage);
+    const QString from = ThemeFolderPath(templateFolder, theme->Name);
+    const QString to = ThemeFolderPath(templateFolder, name);
+    const QString fromEntry = templateFolder + theme->Name;
+    const QString toEntry = templateFolder + name;
+    // rename() would silently replace an empty folder of the new name.
+    const bool moved = IsDirectChild(templateFolder, theme->Name, from) && QFileInfo::exists(fromEntry)
+        && !QFileInfo::exists(toEntry) && QDir().rename(fromEntry, toEntry);
+    if (!moved) {
+        return failure(QStringLiteral("Could not rename the theme folder \"%1\" to \"%2\".")
+                           .arg(NativeFolder(from), NativeFolder(to)));
+    }
+    library.renameTheme(theme, name);
+    return success();
+}
+
+bool RemoveFolderTree(const QString& folder)
+{
+    return QDir(folder).removeRecursively();
+}
+
+Status DeleteThemeFromLibrary(ThemeLibrary& library, const QString& templateFolder, TThemeListNode* theme,
+                              const FolderTreeRemover& removeTree)
+{
+    if (library.indexOf(theme) < 0)
+        return failure(QStringLiteral("The button theme is no longer in the library."));
+    const QString folder = ThemeFolderPath(templateFolder, theme->Name);
+    const QString entry = templateFolder + theme->Name;
+    const QFileInfo info(entry);
+    if (info.isDir() || info.isSymLink()) {
+        if (!IsDirectChild(templateFolder, theme->Name, folder)) {
+            return failure(QStringLiteral("The folder \"%1\" is not a theme folder of \"%2\"; it was not deleted.")
+                               .arg(NativeFolder(folder), NativeFolder(templateFolder)));
+        }
+        // A link is removed as a link: what it points at is not the library's.
+        const bool removed = info.isSymLink() ? QFile::remove(entry) : removeTree(entry);
+        if (!removed) {
+            const QString themeName = theme->Name;
+            library.removeTemplatesIf(theme, [&](const TTemplateConfig& tpl) {
+                return !QFileInfo::exists(TemplateFilePath(templateFolder, themeName, tpl.Name));
+            });
+            return failure(QStringLiteral("Could not delete the theme folder \"%1\".").arg(NativeFolder(folder)));
+        }
+    }
+    library.removeTheme(theme);
+    return success();
+}
+
+Status DeleteTemplateFromLibrary(ThemeLibrary& library, const QString& templateFolder, const TTemplateConfig* tpl)
+{
+    const TThemeListNode* theme = library.themeOf(tpl);
+    if (!theme)
+        return failure(QStringLiteral("The button template is no longer in the library."));
+    if (IsPlainEntryName(theme->Name) && IsPlainEntryName(tpl->Name)) {
+        const QString path = TemplateFilePath(templateFolder, theme->Name, tpl->Name);
+        if (QFileInfo(path).isFile() && !QFile::remove(path))
+            return failure(QStringLiteral("Could not delete the file \"%1\".").arg(NativeFolder(path)));
+    }
+    library.removeTemplate(tpl);
+    return success();
+}
+
+Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QString& templateFolder,
+                                                const QString& themeName, std::unique_ptr<TTemplateConfig> tpl)
+{
+    if (!tpl)
+        return failure(QStringLiteral("No button template to store."));
+    if (auto error = ThemeNameError(themeName); error && !library.findTheme(themeName))
+        return failure(*error);
+    if (!IsSafeThemeFolderName(tpl->Name))
+        return failure(QStringLiteral("The template name \"%1\" can not be a file name.").arg(tpl->Name));
+    QByteArray bytes;
+    SaveTemplateToStream(*tpl, bytes);
+    if (!QFileInfo(templateFolder).isDir() && !QDir().mkpath(templateFolder))
+        return CannotCreateFolder(templateFolder);
+    // An existing theme keeps the folder it was loaded from, whatever letter
+    // case the caller typed (the folder names differ on case-sensitive disks).
+    const TThemeListNode* existing = library.findTheme(themeName);
+    const QString folderName = existing ? existing->Name : themeName;
+    if (!IsPlainEntryName(folderName))
+        return failure(kThemeNameCharactersMessage);
+    const QString folder = ThemeFolderPath(templateFolder, folderName);
+    if (!EnsureFolder(folder))
+        return CannotCreateFolder(folder);
+    const QString path = TemplateFilePath(templateFolder, folderName, tpl->Name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return failure(QStringLiteral("Could not write the file \"%1\": %2").arg(NativeFolder(path), file.errorString()));
+    TThemeListNode* theme = library.addTheme(folderName);
+    return library.putTemplate(theme, std::move(tpl));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/result.h"
+#include "templates/theme_library.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The changes the template browser makes to the library, each on disk and
+// in memory together: when the disk refuses, the library stays as it was
+// and the error names the folder or file. templateFolder ends in "/".
+
+// Adds the theme typedName (trimmed): refused when the name is not a usable
+// folder name or a theme of that name ignoring case exists. Creates the
+// theme folder when it does not exist.
+Result<TThemeListNode*> AddThemeToLibrary(ThemeLibrary& library, const QString& templateFolder,
+                                          const QString& typedName);
+
+// Renames theme and its folder to typedName (trimmed). A name equal to any
+// theme's ignoring case, the theme's own included, is a duplicate.
+Status RenameThemeInLibrary(ThemeLibrary& library, const QString& templateFolder, TThemeListNode* theme,
+                            const QString& typedName);
+
+// Deletes theme with its templates and its folder with everything in it.
+// The folder removed is always the theme's own folder directly below the
+// template folder; a theme without a folder (a plain file of that name
+// counts as none) is only taken out of the library. When the folder cannot
+// be removed whole the theme stays, keeping the templates whose files are
+// still there. removeTree removes a folder with everything in it and says
+// whether all of it went (the default does so on disk).
+using FolderTreeRemover = std::function<bool(const QString& folder)>;
+bool RemoveFolderTree(const QString& folder);
+Status DeleteThemeFromLibrary(ThemeLibrary& library, const QString& templateFolder, TThemeListNode* theme,
+                              const FolderTreeRemover& removeTree = RemoveFolderTree);
+
+// Deletes tpl and its file. A template that is not in the library changes
+// nothing; a file that exists but cannot be deleted keeps the template.
+Status DeleteTemplateFromLibrary(ThemeLibrary& library, const QString& templateFolder, const TTemplateConfig* tpl);
+
+// Writes tpl into the folder of the theme named themeName (created when
+// missing), then puts it into that theme (created when missing): a template
+// of the same name ignoring case is replaced in place. Returns the record
+// that holds it in the library; on a write error the library is unchanged.
+Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QString& templateFolder,
+                                                const QString& themeName, std::unique_ptr<TTemplateConfig> tpl);

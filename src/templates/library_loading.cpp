@@ -1,0 +1,85 @@
+#include "templates/library_loading.h"
+
+#include "rendering/template_file.h"
+#include "templates/library_paths.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+// Template files are far below this; a larger file is not read into memory.
+constexpr qint64 kMaxTemplateFileSize = 64 * 1024 * 1024;
+
+QStringList SortedEntries(const QDir& dir, QDir::Filters filters, const QStringList& nameFilters = {})
+{
+    QStringList names = dir.entryList(nameFilters, filters | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                      QDir::NoSort);
+    std::sort(names.begin(), names.end(), LibraryNameLess);
+    return names;
+}
+
+void LoadTheme(ThemeLibrary& library, const QString& templateFolder, const QString& themeName,
+               const LibraryErrorSink& onError)
+{
+    TThemeListNode* node = library.addTheme(themeName);
+    QDir themeDir(ThemeFolderPath(templateFolder, themeName));
+    const QStringList files = SortedEntries(themeDir, QDir::Files, {QStringLiteral("*") + kTemplateFileExtension});
+    for (const QString& fileName : files) {
+        const QString path = themeDir.path() + '/' + fileName;
+        const QString name = fileName.left(fileName.size() - kTemplateFileExtension.size());
+        try {
+            auto loaded = LoadTemplateFile(path, name);
+            if (!loaded) {
+                if (onError)
+                    onError(TemplateLoadErrorMessage(path, loaded.message()));
+                continue;
+            }
+            library.putTemplate(node, std::move(loaded).value());
+        } catch (const std::bad_alloc&) {
+            if (onError)
+                onError(kLowMemoryMessage);
+        }
+    }
+}
+
+} // namespace
+
+QString TemplateLoadErrorMessage(const QString& path, const QString& reason)
+{
+    // The reason may be a sentence of its own; the message adds its own stop.
+    QString text = reason;
+    while (text.endsWith('.'))
+        text.chop(1);
+    return QStringLiteral("Error when loading button template file \"") + path + QStringLiteral("\" :  ") + text + '.';
+}
+
+Result<std::unique_ptr<TTemplateConfig>> LoadTemplateFile(const QString& path, const QString& name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(file.errorString());
+    if (file.size() > kMaxTemplateFileSize)
+        return failure(QStringLiteral("The file is too large for a button template"));
+    const QByteArray bytes = file.readAll();
+    auto tpl = std::make_unique<TTemplateConfig>();
+    tpl->Name = name;
+    const Status status = LoadTemplateFromStream(*tpl, bytes);
+    if (!status)
+        return status.error();
+    return tpl;
+}
+
+ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError)
+{
+    ThemeLibrary library;
+    const QDir dir(templateFolder);
+    // Every entry is a theme, folders and plain files alike: a plain file
+    // simply has no templates.
+    for (const QString& themeName : SortedEntries(dir, QDir::AllEntries))
+        LoadTheme(library, templateFolder, themeName, onError);
+    return library;
+}

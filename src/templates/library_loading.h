@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/result.h"
+#include "rendering/template_config.h"
+#include "templates/theme_library.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// Receives the message for each template file that could not be loaded; the
+// loading goes on with the next file.
+using LibraryErrorSink = std::function<void(const QString& message)>;
+
+// Reads the whole library below templateFolder (ending in "/"): every entry
+// of the folder but "." and ".." is a theme (a plain file gives an empty
+// theme), every "*.zdt" file in a theme folder one of its templates. Themes
+// whose names differ only in letter case are one theme; so are templates of
+// one theme, where the file found later in name order replaces the earlier
+// one in place. A missing template folder gives an empty library.
+ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError);
+
+// One template file as a library record named name (no links, no thumbnail).
+Result<std::unique_ptr<TTemplateConfig>> LoadTemplateFile(const QString& path, const QString& name);
+
+// The messages shown for a template file that failed to load.
+QString TemplateLoadErrorMessage(const QString& path, const QString& reason);
+inline const QString kLowMemoryMessage =
+    QStringLiteral("Your system is low on virtual memory. Please increase the size of your virtual memory paging file.");

@@ -1,0 +1,106 @@
+#include "templates/ui/button_image.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TButtonImage::TButtonImage(QWidget* AOwner, TTemplateConfig* Template, int Width, int Height)
+    : QWidget(AOwner), Template(Template)
+{
+    setFixedSize(Width, Height);
+    setToolTip(QStringLiteral("Double click to apply.\nRight click for more options..."));
+    setVisible(false);
+    if (Template) {
+        Images = MakeThumbnailImages(*Template);
+        drawState(1);
+    }
+}
+
+TButtonImage::~TButtonImage()
+{
+    if (Template && Template->Thumbnail == this)
+        Template->Thumbnail = nullptr;
+    Template = nullptr;
+}
+
+void TButtonImage::drawState(int k)
+{
+    if (!Template || !Images.has(k))
+        return;
+    picture_ = DrawThumbnailState(*Template, Images, k, size());
+    shownState_ = k;
+    update();
+}
+
+void TButtonImage::CMMouseEnter()
+{
+    drawState(2);
+}
+
+void TButtonImage::CMMouseLeave()
+{
+    drawState(1);
+}
+
+void TButtonImage::ImageMouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        drawState(3);
+}
+
+void TButtonImage::ImageMouseUp(Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    if (Images.has(2))
+        drawState(2);
+    else
+        drawState(1);
+}
+
+void TButtonImage::ImageDblClick()
+{
+    if (Template)
+        emit applyRequested(this);
+}
+
+void TButtonImage::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+void TButtonImage::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    CMMouseEnter();
+}
+
+void TButtonImage::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    CMMouseLeave();
+}
+
+void TButtonImage::mousePressEvent(QMouseEvent* event)
+{
+    ImageMouseDown(event->button());
+}
+
+void TButtonImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    ImageMouseUp(event->button());
+}
+
+void TButtonImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        ImageDblClick();
+}
+
+void TButtonImage::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit popupRequested(this, event->globalPos());
+}

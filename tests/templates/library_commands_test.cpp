@@ -1,0 +1,224 @@
+#include "templates/library_commands.h"
+
+#include "support/test_files.h"
+#include "template_fixtures.h"
+#include "templates/library_loading.h"
+#include "templates/library_paths.h"
+#include "templates/theme_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder with the themes "Glass" (a, b) and "Metal" (only), a
+// file and a folder beside them, and a file beside the template folder.
+struct LibraryOnDisk : ::testing::Test {
+    ScopedProgramFolder home;
+    QString folder;
+    ThemeLibrary lib;
+
+    void SetUp() override
+    {
+        home.write("template/Glass/a.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+        home.write("template/Glass/b.zdt", TemplateBytes(MakeTemplate("x", clBlue)));
+        home.write("template/Glass/sub/keep.txt", "inner");
+        home.write("template/Metal/only.zdt", TemplateBytes(MakeTemplate("x", clGreen)));
+        home.write("template/loose.txt", "loose");
+        home.write("program.dat", "program");
+        folder = TemplateLibraryFolder();
+        lib = LoadThemeLibrary(folder, {});
+    }
+
+    bool exists(const QString& relative) const { return QFileInfo::exists(home.path() + relative); }
+    TThemeListNode* theme(const char* name) const { return lib.findTheme(QString::fromUtf8(name)); }
+};
+
+QStringList ThemeNames(const ThemeLibrary& lib)
+{
+    QStringList names;
+    for (const TThemeListNode* n = lib.head(); n; n = n->Next)
+        names << n->Name;
+    return names;
+}
+
+} // namespace
+
+TEST_F(LibraryOnDisk, AddingAThemeMakesItsFolder)
+{
+    auto added = AddThemeToLibrary(lib, folder, QStringLiteral("  Chrome  "));
+    ASSERT_TRUE(added) << added.message().toStdString();
+    EXPECT_EQ((*added)->Name, QStringLiteral("Chrome"));
+    EXPECT_TRUE(QFileInfo(home.path() + "template/Chrome").isDir());
+    EXPECT_EQ(ThemeNames(lib), QStringList({"Chrome", "Glass", "loose.txt", "Metal"}));
+}
+
+TEST_F(LibraryOnDisk, AddingRefusesDuplicatesAndBadNames)
+{
+    const std::pair<const char*, const QString*> cases[] = {
+        {"glass", &kDuplicateThemeMessage},
+        {"METAL ", &kDuplicateThemeMessage},
+        {"..", &kThemeNameCharactersMessage},
+        {".", &kThemeNameCharactersMessage},
+        {"../up", &kThemeNameCharactersMessage},
+        {"   ", &kThemeNameEmptyMessage},
+    };
+    for (const auto& [typed, message] : cases) {
+        auto added = AddThemeToLibrary(lib, folder, QString::fromUtf8(typed));
+        ASSERT_FALSE(added) << typed;
+        EXPECT_EQ(added.message(), *message) << typed;
+    }
+    EXPECT_EQ(lib.count(), 3);
+    EXPECT_FALSE(exists("up"));
+}
+
+TEST_F(LibraryOnDisk, RenamingMovesTheFolder)
+{
+    TThemeListNode* glass = theme("Glass");
+    ASSERT_TRUE(RenameThemeInLibrary(lib, folder, glass, QStringLiteral("Window")));
+    EXPECT_EQ(glass->Name, QStringLiteral("Window"));
+    EXPECT_FALSE(exists("template/Glass"));
+    EXPECT_TRUE(exists("template/Window/a.zdt"));
+    EXPECT_EQ(ThemeNames(lib), QStringList({"loose.txt", "Metal", "Window"}));
+}
+
+TEST_F(LibraryOnDisk, RenamingRefusesAnyExistingNameIgnoringCaseItsOwnIncluded)
+{
+    TThemeListNode* glass = theme("Glass");
+    for (const char* typed : {"GLASS", "glass", "Glass", "metal"}) {
+        const Status renamed = RenameThemeInLibrary(lib, folder, glass, QString::fromUtf8(typed));
+        ASSERT_FALSE(renamed) << typed;
+        EXPECT_EQ(renamed.message(), kDuplicateThemeMessage);
+    }
+    EXPECT_EQ(glass->Name, QStringLiteral("Glass"));
+    EXPECT_TRUE(exists("template/Glass/a.zdt"));
+}
+
+TEST_F(LibraryOnDisk, ARenameTheDiskRefusesChangesNothingAndNamesTheFolder)
+{
+    // A folder of the new name that the library does not know (made after loading).
+    QDir().mkpath(home.path() + "template/Stone");
+    TThemeListNode* glass = theme("Glass");
+    const Status renamed = RenameThemeInLibrary(lib, folder, glass, QStringLiteral("Stone"));
+    ASSERT_FALSE(renamed);
+    EXPECT_TRUE(renamed.message().contains(folder + "Glass/")) << renamed.message().toStdString();
+    EXPECT_EQ(glass->Name, QStringLiteral("Glass"));
+    EXPECT_TRUE(exists("template/Glass/a.zdt"));
+    EXPECT_TRUE(exists("template/Stone"));
+}
+
+TEST_F(LibraryOnDisk, DeletingAThemeRemovesItsFolderAndNothingElse)
+{
+    ASSERT_TRUE(DeleteThemeFromLibrary(lib, folder, theme("Glass")));
+    EXPECT_FALSE(exists("template/Glass"));
+    EXPECT_EQ(ThemeNames(lib), QStringList({"loose.txt", "Metal"}));
+    for (const char* kept : {"template/Metal/only.zdt", "template/loose.txt", "program.dat"})
+        EXPECT_TRUE(exists(kept)) << kept;
+}
+
+TEST_F(LibraryOnDisk, DeletingAThemeThatIsAPlainFileLeavesTheFile)
+{
+    ASSERT_TRUE(DeleteThemeFromLibrary(lib, folder, theme("loose.txt")));
+    EXPECT_TRUE(exists("template/loose.txt"));
+    EXPECT_EQ(ThemeNames(lib), QStringList({"Glass", "Metal"}));
+}
+
+TEST_F(LibraryOnDisk, ALinkedThemeFolderLosesTheLinkNotWhatItPointsAt)
+{
+    home.write("elsewhere/precious.txt", "keep");
+    ASSERT_TRUE(QFile::link(home.path() + "elsewhere", home.path() + "template/Linked"));
+    lib = LoadThemeLibrary(folder, {});
+    ASSERT_TRUE(DeleteThemeFromLibrary(lib, folder, theme("Linked")));
+    EXPECT_FALSE(QFileInfo(home.path() + "template/Linked").isSymLink());
+    EXPECT_TRUE(exists("elsewhere/precious.txt"));
+}
+
+TEST_F(LibraryOnDisk, ThemesNamedDotOrDotDotNeverReachTheDisk)
+{
+    // Such nodes cannot come from the disk or the dialog; should one exist,
+    // deleting it must not remove the template folder or the program folder.
+    for (const char* name : {".", ".."}) {
+        TThemeListNode* node = lib.addTheme(QString::fromUtf8(name));
+        const Status deleted = DeleteThemeFromLibrary(lib, folder, node);
+        EXPECT_FALSE(deleted) << name;
+        EXPECT_TRUE(exists("template/Glass/a.zdt"));
+        EXPECT_TRUE(exists("program.dat"));
+        lib.removeTheme(node);
+    }
+}
+
+TEST_F(LibraryOnDisk, ARemovalTheDiskRefusesKeepsTheThemeAndNamesTheFolder)
+{
+    // The disk gives up half-way: one template file went, the rest stays.
+    const auto partly = [&](const QString&) {
+        QFile::remove(home.path() + "template/Glass/a.zdt");
+        return false;
+    };
+    TThemeListNode* glass = theme("Glass");
+    const Status deleted = DeleteThemeFromLibrary(lib, folder, glass, partly);
+    ASSERT_FALSE(deleted);
+    EXPECT_TRUE(deleted.message().contains(folder + "Glass/")) << deleted.message().toStdString();
+    // The browser keeps the theme with what is still on disk.
+    ASSERT_EQ(theme("Glass"), glass);
+    ASSERT_NE(glass->FirstTemplate, nullptr);
+    EXPECT_EQ(glass->FirstTemplate->Name, QStringLiteral("b"));
+    EXPECT_EQ(glass->FirstTemplate->Next, nullptr);
+}
+
+TEST_F(LibraryOnDisk, DeletingTemplatesRemovesTheirFiles)
+{
+    TThemeListNode* glass = theme("Glass");
+    TTemplateConfig* a = lib.findTemplate(glass, "a");
+    ASSERT_TRUE(DeleteTemplateFromLibrary(lib, folder, a));
+    EXPECT_FALSE(exists("template/Glass/a.zdt"));
+    EXPECT_EQ(glass->FirstTemplate, lib.findTemplate(glass, "b"));
+    EXPECT_EQ(glass->FirstTemplate->Theme, glass);
+
+    TThemeListNode* metal = theme("Metal");
+    ASSERT_TRUE(DeleteTemplateFromLibrary(lib, folder, metal->FirstTemplate));
+    EXPECT_FALSE(exists("template/Metal/only.zdt"));
+    EXPECT_EQ(metal->FirstTemplate, nullptr);
+    EXPECT_TRUE(exists("template/Glass/b.zdt"));
+}
+
+TEST_F(LibraryOnDisk, ATemplateOutsideTheLibraryTouchesNoFile)
+{
+    // Its theme cannot be found: no path is built on an empty theme name.
+    home.write("template/a.zdt", "x");
+    TTemplateConfig stranger = MakeTemplate("a", clRed);
+    EXPECT_FALSE(DeleteTemplateFromLibrary(lib, folder, &stranger));
+    EXPECT_TRUE(exists("template/a.zdt"));
+}
+
+TEST_F(LibraryOnDisk, ATemplateWhoseFileIsGoneIsStillDeleted)
+{
+    QFile::remove(home.path() + "template/Glass/a.zdt");
+    TThemeListNode* glass = theme("Glass");
+    ASSERT_TRUE(DeleteTemplateFromLibrary(lib, folder, lib.findTemplate(glass, "a")));
+    EXPECT_EQ(lib.templates(glass).size(), 1u);
+}
+
+TEST_F(LibraryOnDisk, StoringATemplateWritesItsFileAndReplacesTheSameName)
+{
+    TThemeListNode* glass = theme("Glass");
+    TTemplateConfig* a = lib.findTemplate(glass, "a");
+    auto stored = StoreTemplateInLibrary(lib, folder, "glass", std::make_unique<TTemplateConfig>(MakeTemplate("A", clBlue)));
+    ASSERT_TRUE(stored) << stored.message().toStdString();
+    EXPECT_EQ(*stored, a);
+    EXPECT_EQ(a->Name, QStringLiteral("A"));
+    EXPECT_TRUE(exists("template/Glass/A.zdt"));
+    EXPECT_FALSE(exists("template/glass"));
+
+    auto added = StoreTemplateInLibrary(lib, folder, "New", std::make_unique<TTemplateConfig>(MakeTemplate("n", clBlue)));
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(exists("template/New/n.zdt"));
+    ASSERT_NE(theme("New"), nullptr);
+    EXPECT_EQ(theme("New")->FirstTemplate, *added);
+
+    auto refused = StoreTemplateInLibrary(lib, folder, "..", std::make_unique<TTemplateConfig>(MakeTemplate("n", clBlue)));
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(exists("n.zdt"));
+}

@@ -1,0 +1,112 @@
+#include "templates/library_loading.h"
+
+#include "rendering/template_file.h"
+#include "support/test_files.h"
+#include "template_fixtures.h"
+#include "templates/library_paths.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList ThemeNames(const ThemeLibrary& lib)
+{
+    QStringList names;
+    for (const TThemeListNode* n = lib.head(); n; n = n->Next)
+        names << n->Name;
+    return names;
+}
+
+QStringList TemplateNames(const TThemeListNode* node)
+{
+    QStringList names;
+    for (const TTemplateConfig* t = node ? node->FirstTemplate : nullptr; t; t = t->Next)
+        names << t->Name;
+    return names;
+}
+
+QString ReasonFor(const QByteArray& bytes)
+{
+    TTemplateConfig scratch;
+    const Status status = LoadTemplateFromStream(scratch, bytes);
+    return status ? QString() : status.message();
+}
+
+} // namespace
+
+TEST(LoadThemeLibrary, ReadsThemesInOrderReportsBadFilesAndMergesCaseTwins)
+{
+    ScopedProgramFolder home;
+    const QByteArray corrupt("VERSION3_0 this is not a template");
+    home.write("template/metal/Round.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    home.write("template/metal/Blue.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    home.write("template/metal/blue.zdt", TemplateBytes(MakeTemplate("x", clBlue, 2)));
+    home.write("template/metal/broken.zdt", corrupt);
+    home.write("template/metal/empty.zdt", QByteArray());
+    home.write("template/metal/notes.txt", "not a template");
+    home.write("template/Aqua/square.zdt", TemplateBytes(MakeTemplate("x", clGreen)));
+    home.write("template/Aqua/ARROW.ZDT", TemplateBytes(MakeTemplate("x", clGreen)));
+    QDir().mkpath(home.path() + "template/Zinc");
+
+    QStringList errors;
+    const QString folder = TemplateLibraryFolder();
+    ThemeLibrary lib = LoadThemeLibrary(folder, [&](const QString& m) { errors << m; });
+
+    EXPECT_EQ(ThemeNames(lib), QStringList({"Aqua", "metal", "Zinc"}));
+    EXPECT_EQ(TemplateNames(lib.findTheme("Aqua")), QStringList({"ARROW", "square"}));
+    // "Blue" and "blue" are one template: the later file in name order wins, in place.
+    TThemeListNode* metal = lib.findTheme("metal");
+    EXPECT_EQ(TemplateNames(metal), QStringList({"blue", "Round"}));
+    const TTemplateConfig* blue = lib.findTemplate(metal, "BLUE");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(blue->StateBitmap1.pixel(5, 5), clBlue);
+    EXPECT_FALSE(blue->isStatePresent(3));
+
+    const QString themeFolder = folder + "metal/";
+    EXPECT_EQ(errors, QStringList({
+                          "Error when loading button template file \"" + themeFolder + "broken.zdt\" :  "
+                              + ReasonFor(corrupt).remove(QRegularExpression("\\.+$")) + ".",
+                          "Error when loading button template file \"" + themeFolder + "empty.zdt\" :  "
+                              + ReasonFor(QByteArray()).remove(QRegularExpression("\\.+$")) + ".",
+                      }));
+}
+
+TEST(LoadThemeLibrary, APlainFileInTheTemplateFolderIsAnEmptyTheme)
+{
+    ScopedProgramFolder home;
+    home.write("template/readme", "x");
+    ThemeLibrary lib = LoadThemeLibrary(TemplateLibraryFolder(), {});
+    ASSERT_EQ(lib.count(), 1);
+    EXPECT_EQ(lib.head()->Name, QStringLiteral("readme"));
+    EXPECT_EQ(lib.head()->FirstTemplate, nullptr);
+}
+
+TEST(LoadThemeLibrary, AMissingTemplateFolderIsAnEmptyLibrary)
+{
+    ScopedProgramFolder home;
+    int errors = 0;
+    ThemeLibrary lib = LoadThemeLibrary(TemplateLibraryFolder(), [&](const QString&) { ++errors; });
+    EXPECT_TRUE(lib.empty());
+    EXPECT_EQ(errors, 0);
+}
+
+TEST(LoadThemeLibrary, ThemeFoldersDifferingInCaseAreOneTheme)
+{
+    ScopedProgramFolder home;
+    home.write("template/Glass/a.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    home.write("template/glass/b.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    ThemeLibrary lib = LoadThemeLibrary(TemplateLibraryFolder(), {});
+    EXPECT_EQ(ThemeNames(lib), QStringList({"Glass"}));
+    EXPECT_EQ(TemplateNames(lib.head()), QStringList({"a", "b"}));
+}
+
+TEST(TemplateLoadErrorMessage, AddsOneFullStop)
+{
+    EXPECT_EQ(TemplateLoadErrorMessage("/p/t/x.zdt", "Bad data."),
+              QStringLiteral("Error when loading button template file \"/p/t/x.zdt\" :  Bad data."));
+    EXPECT_EQ(TemplateLoadErrorMessage("/p/t/x.zdt", "Bad data"),
+              QStringLiteral("Error when loading button template file \"/p/t/x.zdt\" :  Bad data."));
+}
