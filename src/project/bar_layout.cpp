@@ -16,6 +16,7 @@ QSize LargestButtonSize(const std::vector<QSize>& sizes)
 BarPlacement PlaceBar(const std::vector<QSize>& sizes, BarOrientation orientation, int spacing)
 {
     BarPlacement placement;
+    placement.extent = QSize(0, 0);
     placement.positions.reserve(sizes.size());
     // 64-bit running sums: sizes and spacing come from user input and
     // project files, and a long bar must not wrap around.

@@ -29,7 +29,7 @@ TEST(BarLayout, PlacesButtonsFromTheMarginAlongTheBar)
         {"vertical, spacing 0", {{50, 20}, {70, 30}}, BarOrientation::Vertical, 0, {{4, 4}, {4, 24}}, {78, 58}},
         {"tops stay at the margin whatever the heights", {{10, 40}, {10, 10}}, BarOrientation::Horizontal, 0,
          {{4, 4}, {14, 4}}, {28, 48}},
-        {"empty bar", {}, BarOrientation::Horizontal, 5, {}, {}},
+        {"empty bar", {}, BarOrientation::Horizontal, 5, {}, {0, 0}},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -340,6 +340,7 @@ void TFormMain::FormCreate()
     ProjectFileName.clear();
     setWindowTitle(QStringLiteral("Zandrel - [Untitled]"));
     FirstActivate = -1;
+    setupCanvas();
     connect(this, &TFormMain::startupExamplesRequested, this, &TFormMain::mnuPopupNewExamplesClick);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/color.h"
+#include "project/button_list.h"
 #include "project/ui/save_prompt.h"
 #include "templates/apply_template.h"
 #include "templates/theme_library.h"
@@ -23,6 +25,7 @@ class QToolBar;
 class QToolButton;
 class TColorSwatch;
 class TUpDown;
+class TWebButton;
 
 // The main window: the menus, the two tool bars and the design canvas. It
 // owns the project (the button list, the theme list, the project file's
@@ -49,6 +52,9 @@ public:
     // copies and settings; set by the design canvas. Without it, applying a
     // template changes no button.
     std::function<std::vector<ButtonTemplateTarget>()> TemplateTargets;
+    // The project's buttons in bar order; on the canvas each is a TWebButton
+    // placed on ButtonListArea.
+    TButtonList ButtonList;
 
     // --- Menus ---------------------------------------------------------------
     QMenuBar* MainMenu;
@@ -127,6 +133,17 @@ public:
     void CreateDefaultButton();
     void RelayoutButtons(bool refreshPreview);
     void ShowSelectedButtonOptions();
+    void ApplyOptionsToSelected();
+    // Creates a canvas button from copies of tpl and config, appends it at
+    // the tail of ButtonList and lets it answer the mouse. It stays hidden,
+    // unselected and unrendered until the caller selects it and lays out.
+    TWebButton* AppendButton(const TTemplateConfig& tpl, const TButtonConfig& config);
+    // The first template of the first theme, null when there is none.
+    const TTemplateConfig* FirstTemplateOfFirstTheme() const;
+    // "Auto refresh preview" of the preview window.
+    bool AutoRefreshPreview() const;
+    // The canvas's own colour (set only by the background colour command).
+    void SetCanvasColor(TColor color);
     void RefreshPreview();
     // Saves the project (asking for a file name when it is untitled) and
     // says how that ended.
@@ -192,6 +209,7 @@ private:
     void setPreviewChecks(bool checked);
     void placeToolWindows();
     void ReleaseOwnedData();
+    void setupCanvas();
 };
 
 // The one main window, created first at start-up.

@@ -4,9 +4,6 @@
 
 #include "project/ui/form_main.h"
 
-void TFormMain::CreateDefaultButton() {}
-void TFormMain::RelayoutButtons(bool) {}
-void TFormMain::ShowSelectedButtonOptions() {}
 void TFormMain::RefreshPreview() {}
 void TFormMain::ReleaseOwnedData() {}
 
@@ -30,13 +27,3 @@ void TFormMain::PreviewinInternetExplorer1Click() {}
 void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}
 
-void TFormMain::TbnAddImageClick() {}
-void TFormMain::TbnDeleteImageClick() {}
-void TFormMain::TbnMoveUpClick() {}
-void TFormMain::TbnMoveDownClick() {}
-void TFormMain::CmbStateChange() {}
-void TFormMain::CmbOrientChange() {}
-void TFormMain::ShapeBackColorMouseUp() {}
-void TFormMain::ChkFitToLargeClick() {}
-void TFormMain::UpdownSpacingClick() {}
-void TFormMain::EdtSpacingKeyUp() {}

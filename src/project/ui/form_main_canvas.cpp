@@ -1,0 +1,307 @@
+// The design canvas: the button list on the canvas, its tool-bar commands,
+// and the two directions between the selected buttons and the options
+// window.
+
+#include "project/ui/form_main.h"
+
+#include "platform/ui/color_swatch.h"
+#include "platform/ui/desktop_services.h"
+#include "platform/ui/up_down.h"
+#include "project/bar_layout.h"
+#include "project/button_mouse.h"
+#include "project/ui/form_options.h"
+#include "rendering/button_size.h"
+#include "rendering/ui/web_button.h"
+#include "web/ui/form_preview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace {
+
+TWebButton* CanvasButton(WebButtonModel* model)
+{
+    return dynamic_cast<TWebButton*>(model);
+}
+
+void SetAutoSize(TButtonConfig& config)
+{
+    const QSize size = CalcButtonSize(config.Text, config.NormalFont, config.HotFont, config.NormalIcon,
+                                      config.NormalIconAlign, config.HotIcon, config.HotIconAlign);
+    config.Width = size.width();
+    config.Height = size.height();
+}
+
+} // namespace
+
+void TFormMain::setupCanvas()
+{
+    TemplateTargets = [this] {
+        std::vector<ButtonTemplateTarget> targets;
+        for (WebButtonModel* b : ButtonList.buttons())
+            targets.push_back({b->Selected != 0, &b->Template, &b->Config});
+        return targets;
+    };
+}
+
+const TTemplateConfig* TFormMain::FirstTemplateOfFirstTheme() const
+{
+    const TThemeListNode* theme = ThemeList.head();
+    return theme ? theme->FirstTemplate : nullptr;
+}
+
+bool TFormMain::AutoRefreshPreview() const
+{
+    // The preview window's "Auto refresh preview" check box.
+    const auto* check = FormPreview ? FormPreview->findChild<QCheckBox*>(QStringLiteral("chkAutoRefresh")) : nullptr;
+    return check && check->isChecked();
+}
+
+TWebButton* TFormMain::AppendButton(const TTemplateConfig& tpl, const TButtonConfig& config)
+{
+    auto button = std::make_unique<TWebButton>(ButtonListArea, tpl, config);
+    TWebButton* widget = button.get();
+    connect(widget, &TWebButton::mouseEntered, this, [](TWebButton* b) { ButtonMouseEnter(*b); });
+    connect(widget, &TWebButton::mouseLeft, this, [](TWebButton* b) { ButtonMouseLeave(*b); });
+    connect(widget, &TWebButton::mousePressed, this,
+            [this](TWebButton* b, Qt::MouseButton which, Qt::KeyboardModifiers modifiers) {
+                if (which == Qt::LeftButton && b->ListNode && ButtonLeftPress(*b->ListNode, modifiers))
+                    ShowSelectedButtonOptions();
+            });
+    connect(widget, &TWebButton::mouseReleased, this,
+            [](TWebButton* b, Qt::MouseButton which, Qt::KeyboardModifiers) {
+                if (which == Qt::LeftButton)
+                    ButtonLeftRelease(*b);
+            });
+    ButtonList.append(std::move(button));
+    return widget;
+}
+
+void TFormMain::RelayoutButtons(bool refreshPreview)
+{
+    const int spacing = UpdownSpacing->position();
+
+    std::vector<QSize> sizes;
+    for (const WebButtonModel* b : ButtonList.buttons())
+        sizes.emplace_back(b->Config.Width, b->Config.Height);
+    const bool fit = ChkFitToLarge->isChecked();
+    const QSize largest = fit ? LargestButtonSize(sizes) : QSize(0, 0);
+    for (WebButtonModel* b : ButtonList.buttons()) {
+        b->Config.FitToLargest = fit ? -1 : 0;
+        b->Config.FitWidth = largest.width();
+        b->Config.FitHeight = largest.height();
+    }
+
+    sizes.clear();
+    for (WebButtonModel* b : ButtonList.buttons()) {
+        b->RenderStates();
+        b->ShowIdleState();
+        sizes.emplace_back(b->Config.renderWidth(), b->Config.renderHeight());
+    }
+    const BarPlacement placement = PlaceBar(sizes, OrientationOfIndex(CmbOrient->currentIndex()), spacing);
+    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (TWebButton* widget = CanvasButton(buttons[i])) {
+            widget->move(placement.positions[i]);
+            widget->show();
+        }
+    }
+    // The canvas scrolls when the bar is larger than its visible part.
+    ButtonListArea->setMinimumSize(placement.extent);
+
+    if (refreshPreview)
+        RefreshPreview();
+}
+
+void TFormMain::ShowSelectedButtonOptions()
+{
+    const WebButtonModel* source = ButtonList.firstSelected();
+    if (!source)
+        return;
+    FormOptions->ShowButtonConfig(source->Config);
+    FormOptions->ShowMenuPageForOrientation(CmbOrient->currentIndex());
+    Modified = -1;
+}
+
+void TFormMain::ApplyOptionsToSelected()
+{
+    for (WebButtonModel* b : ButtonList.buttons()) {
+        if (b->Selected)
+            FormOptions->ApplyOptionsTo(b->Config);
+    }
+    RelayoutButtons(AutoRefreshPreview());
+    ShowSelectedButtonOptions();
+    Modified = -1;
+}
+
+void TFormMain::CreateDefaultButton()
+{
+    ButtonList.clear();
+    const TTemplateConfig* tpl = FirstTemplateOfFirstTheme();
+    if (!tpl)
+        return;
+    TButtonConfig config = FormOptions->ReadButtonConfig();
+    config.BackColor = ShapeBackColor->brushColor();
+    config.StateMode = CmbState->currentIndex();
+    config.Invert = tpl->Invert;
+    config.RedSource = tpl->RedSource;
+    config.GreenSource = tpl->GreenSource;
+    config.BlueSource = tpl->BlueSource;
+    config.AdjustColor = tpl->AdjustColor;
+    config.AdjustColorValue = tpl->AdjustColorValue;
+    config.Brightness = tpl->Brightness;
+    config.Contrast = tpl->Contrast;
+
+    TWebButton* button = AppendButton(*tpl, config);
+    button->Selected = -1;
+    button->Down = 0;
+    RelayoutButtons(true);
+    ShowSelectedButtonOptions();
+}
+
+void TFormMain::TbnAddImageClick()
+{
+    if (ThemeList.empty())
+        return;
+    const TButtonListNode* tail = ButtonList.tail();
+    const TTemplateConfig* tpl = tail ? &tail->Button->Template : FirstTemplateOfFirstTheme();
+    if (!tpl)
+        return;
+
+    TButtonConfig config;
+    if (tail) {
+        config = tail->Button->Config;
+    } else {
+        // Text, layout, colour and font settings as the options window shows
+        // them; a link to "#" and no menu.
+        FormOptions->ReadButtonConfig(config);
+        config.LinkEnabled = -1;
+        config.MenuEnabled = 0;
+        config.LinkAddress = QStringLiteral("#");
+        config.LinkTarget.clear();
+        config.MenuName.clear();
+        config.MenuOnMouseOver = -1;
+        config.MenuOffsetX = 3;
+        config.MenuOffsetY = 3;
+        config.MenuHorDirection = 0;
+        config.MenuHorPosition = 0;
+        config.MenuVerDirection = 0;
+        config.MenuVerPosition = 0;
+        config.BackColor = ShapeBackColor->brushColor();
+        config.StateMode = CmbState->currentIndex();
+    }
+    config.FitToLargest = 0;
+    config.FitWidth = 0;
+    config.FitHeight = 0;
+
+    for (WebButtonModel* b : ButtonList.buttons()) {
+        b->Selected = 0;
+        b->Down = 0;
+    }
+    config.Text = NewButtonName(ButtonList.count());
+    config.Hint = config.Text;
+    if (config.AutoSize)
+        SetAutoSize(config);
+
+    TWebButton* button = AppendButton(*tpl, config);
+    button->Selected = -1;
+    button->Down = 0;
+    RelayoutButtons(AutoRefreshPreview());
+    ShowSelectedButtonOptions();
+}
+
+void TFormMain::TbnDeleteImageClick()
+{
+    ButtonList.deleteSelected();
+    RelayoutButtons(AutoRefreshPreview());
+    ShowSelectedButtonOptions();
+}
+
+void TFormMain::TbnMoveUpClick()
+{
+    if (ButtonList.empty())
+        return;
+    ButtonList.moveSelectedUp();
+    RelayoutButtons(AutoRefreshPreview());
+    ShowSelectedButtonOptions();
+}
+
+void TFormMain::TbnMoveDownClick()
+{
+    if (ButtonList.empty())
+        return;
+    ButtonList.moveSelectedDown();
+    RelayoutButtons(AutoRefreshPreview());
+    ShowSelectedButtonOptions();
+}
+
+void TFormMain::CmbStateChange()
+{
+    for (WebButtonModel* b : ButtonList.buttons()) {
+        b->Config.StateMode = CmbState->currentIndex();
+        b->Down = 0;
+    }
+    RelayoutButtons(AutoRefreshPreview());
+    // The state mode is stored in the project.
+    Modified = -1;
+}
+
+void TFormMain::CmbOrientChange()
+{
+    const bool horizontal = OrientationOfIndex(CmbOrient->currentIndex()) == BarOrientation::Horizontal;
+    TbnMoveUp->setToolTip(horizontal ? QStringLiteral("Move left") : QStringLiteral("Move up"));
+    TbnMoveDown->setToolTip(horizontal ? QStringLiteral("Move right") : QStringLiteral("Move down"));
+    RelayoutButtons(AutoRefreshPreview());
+    ShowSelectedButtonOptions();
+}
+
+void TFormMain::ShapeBackColorMouseUp()
+{
+    const std::optional<TColor> chosen = Desktop().color(this, ShapeBackColor->brushColor());
+    if (!chosen)
+        return;
+    ShapeBackColor->setBrushColor(*chosen);
+    for (WebButtonModel* b : ButtonList.buttons())
+        b->Config.BackColor = *chosen;
+    RelayoutButtons(AutoRefreshPreview());
+    SetCanvasColor(*chosen);
+    // The background colour is stored in the project.
+    Modified = -1;
+}
+
+void TFormMain::SetCanvasColor(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    QPalette palette = ButtonListArea->palette();
+    palette.setColor(QPalette::Window, QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)));
+    ButtonListArea->setPalette(palette);
+    PanelButtonList->setPalette(palette);
+}
+
+void TFormMain::ChkFitToLargeClick()
+{
+    RelayoutButtons(AutoRefreshPreview());
+    // "Size fit to largest" is stored in the project.
+    Modified = -1;
+}
+
+void TFormMain::UpdownSpacingClick()
+{
+    RelayoutButtons(AutoRefreshPreview());
+    ShowSelectedButtonOptions();
+}
+
+void TFormMain::EdtSpacingKeyUp()
+{
+    if (!EdtSpacing->isEnabled())
+        return;
+    const std::optional<int> spacing = ParseSpacingText(EdtSpacing->text());
+    if (!spacing)
+        return;
+    UpdownSpacing->setPosition(*spacing);
+    RelayoutButtons(AutoRefreshPreview());
+    ShowSelectedButtonOptions();
+}
