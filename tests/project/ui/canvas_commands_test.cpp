@@ -1,5 +1,10 @@
 #include "canvas_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include "rendering/template_file.h"
+#include "templates/library_paths.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,8 +16,36 @@ using namespace canvas_test;
 
 namespace {
 
+// The first activation loads the library and makes the default button
+// from its first template.
+class FirstActivation : public CanvasTest {
+protected:
+    void beforeStart() override
+    {
+        auto tpl = SolidTemplate();
+        QByteArray bytes;
+        SaveTemplateToStream(*tpl, bytes);
+        const QString folder = TemplateLibraryFolder();
+        ASSERT_TRUE(QDir().mkpath(ThemeFolderPath(folder, QStringLiteral("Plain"))));
+        QFile file(TemplateFilePath(folder, QStringLiteral("Plain"), QStringLiteral("Solid")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+TEST_F(FirstActivation, MakesTheDefaultButton)
+{
+    ASSERT_EQ(FormMain->ButtonList.count(), 1);
+    EXPECT_TRUE(FormMain->ButtonList.button(0)->Selected);
+    EXPECT_TRUE(widget(0)->isVisible());
+    EXPECT_EQ(widget(0)->pos(), QPoint(4, 4));
+    EXPECT_EQ(widget(0)->Picture().pixel(5, 5), kNormalColor);
+    EXPECT_EQ(FormMain->Modified, 0); // a fresh project is unchanged
+}
+
 TEST_F(CanvasTest, NoTemplateMeansNoButton)
 {
+    EXPECT_TRUE(FormMain->ButtonList.empty()); // the start-up found no template
     FormMain->CreateDefaultButton();
     FormMain->TbnAddImageClick();
     EXPECT_TRUE(FormMain->ButtonList.empty());

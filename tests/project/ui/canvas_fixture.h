@@ -58,6 +58,7 @@ class CanvasTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        beforeStart();
         windows = std::make_unique<ProgramWindows>();
         QObject::disconnect(FormMain, &TFormMain::startupExamplesRequested, FormMain,
                             &TFormMain::mnuPopupNewExamplesClick);
@@ -67,9 +68,9 @@ protected:
             QTest::qWait(10);
         ASSERT_EQ(FormMain->FirstActivate, 0);
         QCoreApplication::processEvents();
-        // No template folder: the start-up made no button.
-        ASSERT_TRUE(FormMain->ButtonList.empty());
     }
+    // Runs before the windows are made: the place to write program files.
+    virtual void beforeStart() {}
     void TearDown() override { windows.reset(); }
 
     // A library of one theme holding tpl.
