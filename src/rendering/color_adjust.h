@@ -2,6 +2,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/color.h"
+#include "rendering/template_config.h"
 
 #include <array>
 #include <cstdint>
@@ -19,8 +20,14 @@ struct ColorSettings {
     std::int32_t Contrast = 0;
 };
 
+// A template's own colour settings.
+ColorSettings TemplateColorSettings(const TTemplateConfig& tpl);
+
 // Writes the transformed image of src into dest, which is resized to src's
-// size. Works on whole scan lines with integer arithmetic only.
+// size. Works on whole scan lines with integer arithmetic only. Channel
+// sources outside 0..2 count as the nearest of them; brightness and contrast
+// outside -100..100 as the nearest bound (the 8-bit arithmetic holds only
+// within them).
 void AdjustBitmapColors(Bitmap& dest, const Bitmap& src, const ColorSettings& settings);
 // The same transform on one colour value; system colours are resolved first.
 // The result is a plain RGB value (highest byte 0).
@@ -28,5 +35,5 @@ TColor AdjustSingleColor(TColor color, const ColorSettings& settings);
 
 // The 27 channel maps, each named by a preset index 0..26.
 int ColorMapToPresetIndex(int redSource, int greenSource, int blueSource);
-// {RedSource, GreenSource, BlueSource} of a preset index.
+// {RedSource, GreenSource, BlueSource} of a preset index (taken into 0..26).
 std::array<int, 3> PresetIndexToColorMap(int index);

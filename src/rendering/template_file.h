@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/byte_stream.h"
 #include "platform/result.h"
 #include "rendering/template_config.h"
 
@@ -17,3 +18,32 @@ void SaveTemplateToStream(TTemplateConfig& tpl, QByteArray& stream);
 // as it was and the error says what is wrong with the bytes. Name, Thumbnail,
 // Theme, Prev and Next are never touched.
 Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream);
+
+// The blocks of the format, shared with the project file, which stores each
+// button's template as the settings block and the state blocks without the
+// tag (project files before version 3 with the older block).
+
+inline constexpr char kTemplateTag[] = "VERSION3_0";
+inline constexpr int kTemplateTagSize = 10;
+inline constexpr int kTemplateSettingsSize = 76;
+inline constexpr int kOlderTemplateSettingsSize = 60;
+
+enum class TemplateSettingsLayout {
+    Current, // ImageCount .. Contrast, 76 bytes
+    Older,   // ImageCount .. Invert, 60 bytes; the other four take their defaults
+};
+
+void WriteTemplateSettings(ByteWriter& out, const TTemplateConfig& tpl);
+// Reads the settings block into tpl. The older layout sets AdjustColor off,
+// the tint white, brightness and contrast 0. Channel sources are taken into
+// 0..2 and negative edges read as 0. A block cut short is an error and
+// leaves tpl unchanged.
+Status ReadTemplateSettings(ByteReader& in, TTemplateConfig& tpl, TemplateSettingsLayout layout);
+
+// One block per state whose StateImageN is above 0: a 32-bit length, then
+// the image as a BMP file. An empty image is written with length 0 and reads
+// back empty. Sets StateSizeN of the states written.
+void WriteStateBlocks(ByteWriter& out, TTemplateConfig& tpl);
+// Reads the blocks of the states that tpl's StateImageN names as present.
+// Absent states keep their size and image. On an error nothing changes.
+Status ReadStateBlocks(ByteReader& in, TTemplateConfig& tpl);

@@ -1,0 +1,72 @@
+#include "rendering/template_config.h"
+
+#include <cassert>
+
+namespace {
+
+// The value parts of a template (everything but the library's links).
+void copyContent(TTemplateConfig& to, const TTemplateConfig& from)
+{
+    to.Name = from.Name;
+    to.ImageCount = from.ImageCount;
+    to.StateImage1 = from.StateImage1;
+    to.StateImage2 = from.StateImage2;
+    to.StateImage3 = from.StateImage3;
+    to.HorEdge1 = from.HorEdge1;
+    to.VerEdge1 = from.VerEdge1;
+    to.HorEdge2 = from.HorEdge2;
+    to.VerEdge2 = from.VerEdge2;
+    to.HorEdge3 = from.HorEdge3;
+    to.VerEdge3 = from.VerEdge3;
+    to.RedSource = from.RedSource;
+    to.GreenSource = from.GreenSource;
+    to.BlueSource = from.BlueSource;
+    to.TransparentColor = from.TransparentColor;
+    to.Invert = from.Invert;
+    to.AdjustColor = from.AdjustColor;
+    to.AdjustColorValue = from.AdjustColorValue;
+    to.Brightness = from.Brightness;
+    to.Contrast = from.Contrast;
+    to.StateSize1 = from.StateSize1;
+    to.StateBitmap1 = from.StateBitmap1;
+    to.StateSize2 = from.StateSize2;
+    to.StateBitmap2 = from.StateBitmap2;
+    to.StateSize3 = from.StateSize3;
+    to.StateBitmap3 = from.StateBitmap3;
+}
+
+template <class T>
+T& pick(int n, T& a, T& b, T& c)
+{
+    assert(n >= 1 && n <= 3);
+    return n <= 1 ? a : n == 2 ? b : c;
+}
+
+} // namespace
+
+TTemplateConfig::TTemplateConfig(const TTemplateConfig& other)
+{
+    copyContent(*this, other);
+}
+
+// The target keeps its own place in the library (thumbnail, theme, chain).
+TTemplateConfig& TTemplateConfig::operator=(const TTemplateConfig& other)
+{
+    if (this != &other)
+        copyContent(*this, other);
+    return *this;
+}
+
+std::int32_t& TTemplateConfig::stateImage(int n) { return pick(n, StateImage1, StateImage2, StateImage3); }
+std::int32_t TTemplateConfig::stateImage(int n) const { return const_cast<TTemplateConfig*>(this)->stateImage(n); }
+std::int32_t& TTemplateConfig::horEdge(int n) { return pick(n, HorEdge1, HorEdge2, HorEdge3); }
+std::int32_t TTemplateConfig::horEdge(int n) const { return const_cast<TTemplateConfig*>(this)->horEdge(n); }
+std::int32_t& TTemplateConfig::verEdge(int n) { return pick(n, VerEdge1, VerEdge2, VerEdge3); }
+std::int32_t TTemplateConfig::verEdge(int n) const { return const_cast<TTemplateConfig*>(this)->verEdge(n); }
+std::int32_t& TTemplateConfig::stateSize(int n) { return pick(n, StateSize1, StateSize2, StateSize3); }
+std::int32_t TTemplateConfig::stateSize(int n) const { return const_cast<TTemplateConfig*>(this)->stateSize(n); }
+Bitmap& TTemplateConfig::stateBitmap(int n) { return pick(n, StateBitmap1, StateBitmap2, StateBitmap3); }
+const Bitmap& TTemplateConfig::stateBitmap(int n) const
+{
+    return const_cast<TTemplateConfig*>(this)->stateBitmap(n);
+}

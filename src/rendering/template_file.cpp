@@ -1,0 +1,185 @@
+#include "rendering/template_file.h"
+
+#include "platform/bmp_codec.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+const char* stateName(int n)
+{
+    switch (n) {
+    case 1: return "normal";
+    case 2: return "mouse-over";
+    default: return "pressed";
+    }
+}
+
+// The settings block as it travels through a stream, so a cut-short block
+// can be refused before anything reaches the template.
+struct SettingsBlock {
+    std::array<std::int32_t, 19> v{};
+
+    static SettingsBlock of(const TTemplateConfig& t)
+    {
+        return {{t.ImageCount, t.StateImage1, t.StateImage2, t.StateImage3, t.HorEdge1, t.VerEdge1,
+                 t.HorEdge2, t.VerEdge2, t.HorEdge3, t.VerEdge3, t.RedSource, t.GreenSource, t.BlueSource,
+                 std::int32_t(t.TransparentColor), t.Invert, t.AdjustColor, std::int32_t(t.AdjustColorValue),
+                 t.Brightness, t.Contrast}};
+    }
+
+    void into(TTemplateConfig& t) const
+    {
+        t.ImageCount = v[0];
+        t.StateImage1 = v[1];
+        t.StateImage2 = v[2];
+        t.StateImage3 = v[3];
+        t.HorEdge1 = v[4];
+        t.VerEdge1 = v[5];
+        t.HorEdge2 = v[6];
+        t.VerEdge2 = v[7];
+        t.HorEdge3 = v[8];
+        t.VerEdge3 = v[9];
+        t.RedSource = v[10];
+        t.GreenSource = v[11];
+        t.BlueSource = v[12];
+        t.TransparentColor = TColor(v[13]);
+        t.Invert = v[14];
+        t.AdjustColor = v[15];
+        t.AdjustColorValue = TColor(v[16]);
+        t.Brightness = v[17];
+        t.Contrast = v[18];
+    }
+};
+
+constexpr int kOlderValueCount = kOlderTemplateSettingsSize / 4;
+
+} // namespace
+
+void WriteTemplateSettings(ByteWriter& out, const TTemplateConfig& tpl)
+{
+    for (std::int32_t value : SettingsBlock::of(tpl).v)
+        out.writeI32(value);
+}
+
+Status ReadTemplateSettings(ByteReader& in, TTemplateConfig& tpl, TemplateSettingsLayout layout)
+{
+    const bool older = layout == TemplateSettingsLayout::Older;
+    const int count = older ? kOlderValueCount : int(SettingsBlock{}.v.size());
+    if (in.remaining() < qsizetype(count) * 4)
+        return failure(QObject::tr("The template settings are cut short: %1 bytes are needed, %2 remain.")
+                           .arg(count * 4)
+                           .arg(in.remaining()));
+
+    SettingsBlock block;
+    for (int i = 0; i < count; ++i)
+        (void)in.readI32(block.v[std::size_t(i)]);
+    if (older) {
+        block.v[15] = 0;                     // AdjustColor off
+        block.v[16] = std::int32_t(clWhite); // tint that changes nothing
+        block.v[17] = 0;                     // brightness
+        block.v[18] = 0;                     // contrast
+    }
+    // Values the renderer uses as indexes and sizes must be in range.
+    for (std::size_t i = 10; i <= 12; ++i)
+        block.v[i] = std::clamp(block.v[i], 0, 2);
+    for (std::size_t i = 4; i <= 9; ++i)
+        block.v[i] = std::max(block.v[i], 0);
+    block.into(tpl);
+    return success();
+}
+
+void WriteStateBlocks(ByteWriter& out, TTemplateConfig& tpl)
+{
+    for (int n = 1; n <= 3; ++n) {
+        if (tpl.stateImage(n) <= 0)
+            continue;
+        const QByteArray image = EncodeBmp(tpl.stateBitmap(n));
+        tpl.stateSize(n) = std::int32_t(image.size());
+        out.writeI32(tpl.stateSize(n));
+        out.writeBytes(image);
+    }
+}
+
+Status ReadStateBlocks(ByteReader& in, TTemplateConfig& tpl)
+{
+    std::array<std::optional<Bitmap>, 3> images;
+    std::array<std::int32_t, 3> sizes{};
+    for (int n = 1; n <= 3; ++n) {
+        if (tpl.stateImage(n) <= 0)
+            continue;
+        std::int32_t size = 0;
+        if (!in.readI32(size))
+            return failure(QObject::tr("The %1 state image is missing: the data ends before its length.")
+                               .arg(QLatin1String(stateName(n))));
+        if (size < 0 || size > in.remaining())
+            return failure(QObject::tr("The %1 state image is cut short: it claims %2 bytes, %3 remain.")
+                               .arg(QLatin1String(stateName(n)))
+                               .arg(size)
+                               .arg(in.remaining()));
+        const std::uint8_t* bytes = in.peek(size);
+        Bitmap image;
+        if (size > 0) {
+            Result<Bitmap> decoded =
+                DecodeBmp(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size));
+            if (!decoded)
+                return failure(QObject::tr("The %1 state image cannot be read: %2")
+                                   .arg(QLatin1String(stateName(n)), decoded.message()));
+            image = std::move(decoded).value();
+        }
+        (void)in.skip(size);
+        sizes[std::size_t(n - 1)] = size;
+        images[std::size_t(n - 1)] = std::move(image);
+    }
+    for (int n = 1; n <= 3; ++n) {
+        if (!images[std::size_t(n - 1)])
+            continue;
+        tpl.stateSize(n) = sizes[std::size_t(n - 1)];
+        tpl.stateBitmap(n) = std::move(*images[std::size_t(n - 1)]);
+    }
+    return success();
+}
+
+void SaveTemplateToStream(TTemplateConfig& tpl, QByteArray& stream)
+{
+    stream.clear();
+    ByteWriter out(stream);
+    out.writeBytes(kTemplateTag, kTemplateTagSize);
+    WriteTemplateSettings(out, tpl);
+    WriteStateBlocks(out, tpl);
+}
+
+Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream)
+{
+    if (stream.size() < kOlderTemplateSettingsSize)
+        return failure(QObject::tr("The template file is too short (%1 bytes) to hold a template.").arg(stream.size()));
+
+    ByteReader in(stream);
+    const bool current = stream.startsWith(QByteArrayView(kTemplateTag, kTemplateTagSize));
+    if (current)
+        (void)in.skip(kTemplateTagSize);
+
+    // Read into a scratch record first, so a bad file changes nothing.
+    TTemplateConfig work;
+    SettingsBlock::of(tpl).into(work);
+    Status read = ReadTemplateSettings(in, work, current ? TemplateSettingsLayout::Current : TemplateSettingsLayout::Older);
+    if (!read)
+        return read;
+    read = ReadStateBlocks(in, work);
+    if (!read)
+        return read;
+
+    SettingsBlock::of(work).into(tpl);
+    for (int n = 1; n <= 3; ++n) {
+        if (work.stateImage(n) <= 0)
+            continue;
+        tpl.stateSize(n) = work.stateSize(n);
+        tpl.stateBitmap(n) = std::move(work.stateBitmap(n));
+    }
+    return success();
+}
