@@ -1,6 +1,7 @@
 #include "project/ui/font_name_delegate.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 
 namespace {
@@ -8,8 +9,20 @@ namespace {
 // The classic row height; rows grow with the interface font.
 constexpr int kMinRowHeight = 15;
 
+// Symbol faces would show their name as pictures; those names are written
+// in the list's own font instead.
+bool writesLatin(const QString& family)
+{
+    const auto systems = QFontDatabase::writingSystems(family);
+    if (systems.contains(QFontDatabase::Symbol))
+        return false;
+    return systems.isEmpty() || systems.contains(QFontDatabase::Latin);
+}
+
 QFont faceFor(const QString& family, const QFont& base)
 {
+    if (!writesLatin(family))
+        return base;
     QFont face(family);
     face.setPointSizeF(base.pointSizeF() > 0 ? base.pointSizeF() : 9);
     return face;
