@@ -1,12 +1,6 @@
-#include "project/ui/form_main.h"
-
-#include <QApplication>
+#include "app/ui/program_main.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zandrel"));
-    TFormMain main;
-    main.showMaximized();
-    return app.exec();
+    return ProgramMain(argc, argv);
 }

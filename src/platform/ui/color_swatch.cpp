@@ -6,47 +6,40 @@
 TColorSwatch::TColorSwatch(QWidget* parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(15, 15);
 }
 
 void TColorSwatch::setBrushColor(TColor color)
 {
-    if (color == brushColor_)
+    if (color_ == color)
         return;
-    brushColor_ = color;
+    color_ = color;
     update();
 }
 
-QSize TColorSwatch::sizeHint() const
+void TColorSwatch::setCornerRadius(int radius)
 {
-    return {22, 18};
+    radius_ = radius;
+    update();
 }
 
 void TColorSwatch::paintEvent(QPaintEvent*)
 {
+    const TColor rgb = ColorToRGB(color_);
     QPainter painter(this);
-    const TColor rgb = ColorToRGB(brushColor_);
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Dark));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
     painter.setBrush(QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)));
-    painter.drawRect(frame);
-    // A light inner rim keeps dark colours apart from the dark frame.
-    painter.setPen(QColor(255, 255, 255, 140));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame.adjusted(1, 1, -1, -1));
-}
-
-void TColorSwatch::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = true;
-    event->accept();
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (radius_ > 0)
+        painter.drawRoundedRect(box, radius_, radius_);
+    else
+        painter.drawRect(box);
 }
 
 void TColorSwatch::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool wasPressed = pressed_;
-    pressed_ = false;
-    event->accept();
-    if (wasPressed && rect().contains(event->position().toPoint()))
+    if (rect().contains(event->position().toPoint()))
         emit mouseReleased(event->button());
+    QWidget::mouseReleaseEvent(event);
 }

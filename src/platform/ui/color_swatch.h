@@ -4,31 +4,30 @@
 
 #include <QWidget>
 
-// A small framed rectangle filled with one colour, the brush colour. The
-// colour is a window-system colour value so that system colours survive
-// a round trip; it is resolved only for painting. Only the user's own
-// mouse release inside the swatch is reported: setting the colour by
-// program says nothing, so loading values never writes them back.
+// A small filled shape that shows a colour and is clicked to change it.
+// Setting the colour from code emits nothing; mouseReleased reports the
+// user's own release over the swatch, which is where colour dialogs open.
 class TColorSwatch : public QWidget {
     Q_OBJECT
 public:
     explicit TColorSwatch(QWidget* parent = nullptr);
 
-    TColor brushColor() const { return brushColor_; }
+    TColor brushColor() const { return color_; }
     void setBrushColor(TColor color);
 
-    QSize sizeHint() const override;
+    // Corner radius in pixels; 0 draws a plain square.
+    void setCornerRadius(int radius);
+
+    QSize sizeHint() const override { return {15, 15}; }
 
 signals:
-    // A mouse button was released over the swatch.
     void mouseReleased(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TColor brushColor_ = clWhite;
-    bool pressed_ = false;
+    TColor color_ = clWhite;
+    int radius_ = 0;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+// The maker's pages that the Help menu and the about box open in the
+// user's browser.
+inline constexpr char kHelpIndexAddress[] = "https://www.corvane.example/zandrel/help/";
+inline constexpr char kHowToAddress[] = "https://www.corvane.example/zandrel/help/howto.html";
+inline constexpr char kExamplesAddress[] = "https://www.corvane.example/zandrel/examples/";
+inline constexpr char kContactAddress[] = "https://www.corvane.example/contact/";
+inline constexpr char kHomePageAddress[] = "https://www.corvane.example/zandrel/";

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Names of themes, templates and menus become file and folder names. A name
+// is usable only when, trimmed, it is not empty, is not "." or "..", and
+// holds none of \ / : * ? < > | " nor a control character, so that no name
+// read from a file or typed by the user can reach outside its folder.
+bool IsValidFileName(const QString& name);
+
+// The path of the file called fileName in folder, matched ignoring case
+// (on Windows, where these files come from, names are not case sensitive).
+// An exact match wins; among several case variants the first in name order
+// is taken. Empty when there is no such file or fileName is not a valid
+// file name. folder may end in "/" or not.
+QString FindFileIgnoringCase(const QString& folder, const QString& fileName);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// An INI document in memory, with the semantics of the classic Windows
+// private-profile functions rather than QSettings (which quotes, escapes and
+// reorders):
+// - lines end at LF, CR is dropped; blank lines and lines starting with ";"
+//   are skipped; lines without "=" or with an empty key name are skipped, as
+//   are keys before the first section;
+// - "[Name]" starts a section; section and key names are trimmed and compared
+//   ignoring case; the first section of a name and the first key of a name
+//   within it win;
+// - values are trimmed of blanks (spaces and tabs) and lose one pair of
+//   matching surrounding quotes (' or ");
+// - a section exists only when it holds at least one key.
+// Any bytes parse; text is decoded as UTF-8 when valid, else Windows-1252.
+//
+// Writing builds the document section by section in the order of the first
+// writes and gives "[Section]" and "Key=Value" lines ending in CR LF, in
+// UTF-8. A value that the reading rules would change (blanks at either end,
+// or matching quotes around it) is written inside double quotes so that it
+// reads back as it was; a CR or LF in a value, which no line can hold, is
+// written as a blank. Section and key names are the caller's constants and
+// must hold none of "[", "]", "=", CR or LF.
+class IniFile {
+public:
+    static IniFile fromBytes(const QByteArray& bytes);
+    QByteArray toBytes() const;
+
+    bool sectionExists(const QString& section) const;
+    QStringList sectionNames() const;
+
+    QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+    // Signed decimal or "0x" hexadecimal (hexadecimal up to 0xFFFFFFFF, taken
+    // as the 32-bit pattern); anything else, or a number out of the 32-bit
+    // range, gives defaultValue.
+    std::int32_t readInteger(const QString& section, const QString& key, std::int32_t defaultValue) const;
+    // Read as an integer; any non-zero value is true.
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    // Replaces the value of an existing key or appends the key (and the
+    // section) at the end.
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, std::int32_t value);
+    // "1" or "0".
+    void writeBool(const QString& section, const QString& key, bool value);
+
+private:
+    struct Entry {
+        QString key;
+        QString value;
+    };
+    struct Section {
+        QString name;
+        std::vector<Entry> entries;
+        QHash<QString, qsizetype> firstKey; // case-folded key -> index in entries
+    };
+
+    const QString* find(const QString& section, const QString& key) const;
+    Section& sectionForWriting(const QString& section);
+    static void addEntry(Section& s, QString key, QString value);
+
+    std::vector<Section> sections_;
+    QHash<QString, qsizetype> firstSection_; // case-folded name -> index in sections_
+};
+
+// The integer rules of IniFile::readInteger on one value; false when the
+// text is not a number in range.
+bool ParseIniInteger(const QString& text, std::int32_t& value);

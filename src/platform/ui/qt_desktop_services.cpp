@@ -1,0 +1,113 @@
+#include "platform/ui/qt_desktop_services.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon toQt(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok: return QMessageBox::Ok;
+    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// What closing the box with its close button or Escape means.
+MessageAnswer dismissedAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel: break;
+    }
+    return MessageAnswer::Cancel;
+}
+
+QString startPath(const FileRequest& request)
+{
+    if (request.fileName.isEmpty())
+        return request.folder;
+    if (request.folder.isEmpty() || QDir::isAbsolutePath(request.fileName))
+        return request.fileName;
+    return QDir(request.folder).filePath(request.fileName);
+}
+
+} // namespace
+
+MessageAnswer QtDesktopServices::message(QWidget* parent, const MessageRequest& request)
+{
+    const QString caption = request.caption.isEmpty() ? QApplication::applicationName() : request.caption;
+    QMessageBox box(toQt(request.icon), caption, request.text, toQt(request.buttons), parent);
+    box.setEscapeButton(request.buttons == MessageButtons::Ok ? QMessageBox::Ok
+                        : request.buttons == MessageButtons::YesNo ? QMessageBox::No
+                                                                   : QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    default: return dismissedAnswer(request.buttons);
+    }
+}
+
+QString QtDesktopServices::openFileName(QWidget* parent, const FileRequest& request)
+{
+    return QFileDialog::getOpenFileName(parent, request.title, startPath(request), request.filter);
+}
+
+QString QtDesktopServices::saveFileName(QWidget* parent, const FileRequest& request)
+{
+    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDesktopServices::folder(QWidget* parent, const QString& title, const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(parent, title, startFolder);
+}
+
+std::optional<TColor> QtDesktopServices::color(QWidget* parent, TColor initial)
+{
+    const TColor rgb = ColorToRGB(initial);
+    const QColor chosen = QColorDialog::getColor(QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)), parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return RGBColor(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()), std::uint8_t(chosen.blue()));
+}
+
+bool QtDesktopServices::openInDefaultApplication(const QString& pathOrAddress)
+{
+    const QUrl url = pathOrAddress.contains(QStringLiteral("://")) ? QUrl(pathOrAddress)
+                                                                    : QUrl::fromLocalFile(pathOrAddress);
+    return QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,210 @@
+#include "rendering/resample.h"
+
+#include "rendering/resample_contributors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__) && !defined(ZANDREL_PLAIN_RESAMPLE)
+#include <emmintrin.h>
+#endif
+
+// Both passes take every sum in single precision, starting from 0 and adding
+// channel x weight for each contributor in list order, then clamp to 0..255
+// and round half to even. The vector code below does exactly the same
+// operations lane by lane, so its bytes equal those of the plain loops
+// (define ZANDREL_PLAIN_RESAMPLE to build the plain loops anywhere).
+
+namespace {
+
+constexpr int kBpp = Bitmap::kBytesPerPixel;
+// Slack after the work rows so that vector loads and 4-byte pixel stores may
+// run past the last row.
+constexpr std::size_t kWorkSlack = 16;
+constexpr float kMaxFilterWidth = 16.0f;
+
+// Buffers that small renders reuse from call to call instead of allocating;
+// a large picture's buffer is given back when the call ends.
+template <class T>
+class ScratchBuffer {
+public:
+    ScratchBuffer(std::vector<T>& store, std::size_t size) : store_(store) { store_.resize(size); }
+    ~ScratchBuffer()
+    {
+        if (store_.capacity() * sizeof(T) > kKeptBytes)
+            std::vector<T>().swap(store_);
+    }
+    ScratchBuffer(const ScratchBuffer&) = delete;
+    ScratchBuffer& operator=(const ScratchBuffer&) = delete;
+    T* data() { return store_.data(); }
+
+private:
+    static constexpr std::size_t kKeptBytes = 1 << 20;
+    std::vector<T>& store_;
+};
+
+std::vector<std::uint8_t>& WorkBytes()
+{
+    thread_local std::vector<std::uint8_t> store;
+    return store;
+}
+
+[[maybe_unused]] std::vector<float>& WideRow()
+{
+    thread_local std::vector<float> store;
+    return store;
+}
+
+[[maybe_unused]] std::uint8_t ClampRound(float s)
+{
+    if (s > 255.0f)
+        return 255;
+    if (s < 0.0f)
+        return 0;
+    return std::uint8_t(std::nearbyint(s));
+}
+
+#if defined(__SSE2__) && !defined(ZANDREL_PLAIN_RESAMPLE)
+
+// Only the upper bound needs a compare: a negative sum converts to a
+// negative integer, which the unsigned saturating pack turns into 0, as it
+// turns rounded sums of 255 and less into themselves.
+__m128 ClampAbove(__m128 s)
+{
+    return _mm_min_ps(s, _mm_set1_ps(255.0f));
+}
+
+// One source scan line as four floats per pixel (blue, green, red, 0).
+void WidenRow(const std::uint8_t* row, int width, float* out)
+{
+    for (int x = 0; x < width; ++x) {
+        out[0] = float(row[0]);
+        out[1] = float(row[1]);
+        out[2] = float(row[2]);
+        out[3] = 0.0f;
+        row += kBpp;
+        out += 4;
+    }
+}
+
+void HorizontalPass(const Bitmap& src, const ContributorTable& columns, std::uint8_t* work)
+{
+    const int dw = columns.count();
+    ScratchBuffer<float> wide(WideRow(), std::size_t(src.width()) * 4);
+    for (int k = 0; k < src.height(); ++k) {
+        WidenRow(src.scanLine(k), src.width(), wide.data());
+        std::uint8_t* out = work + std::size_t(k) * std::size_t(dw) * kBpp;
+        for (int i = 0; i < dw; ++i) {
+            __m128 sum = _mm_setzero_ps();
+            for (const Contributor* c = columns.begin(i); c != columns.end(i); ++c)
+                sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(wide.data() + std::size_t(c->pixel) * 4), _mm_set1_ps(c->weight)));
+            const __m128i v = _mm_cvtps_epi32(ClampAbove(sum));
+            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
+            // Writes one byte past the pixel; the next pixel (or the slack)
+            // takes it.
+            const std::uint32_t packed = std::uint32_t(_mm_cvtsi128_si32(bytes));
+            std::memcpy(out + std::size_t(i) * kBpp, &packed, 4);
+        }
+    }
+}
+
+void VerticalPass(const std::uint8_t* work, const ContributorTable& rows, Bitmap& dst)
+{
+    const std::size_t rowBytes = std::size_t(dst.bytesPerLine());
+    const __m128i zero = _mm_setzero_si128();
+    for (int i = 0; i < rows.count(); ++i) {
+        std::uint8_t* out = dst.scanLine(i);
+        const Contributor* first = rows.begin(i);
+        const Contributor* last = rows.end(i);
+        for (std::size_t x = 0; x < rowBytes; x += 16) {
+            __m128 s0 = _mm_setzero_ps(), s1 = s0, s2 = s0, s3 = s0;
+            for (const Contributor* c = first; c != last; ++c) {
+                const __m128i in = _mm_loadu_si128(
+                    reinterpret_cast<const __m128i*>(work + std::size_t(c->pixel) * rowBytes + x));
+                const __m128i lo = _mm_unpacklo_epi8(in, zero);
+                const __m128i hi = _mm_unpackhi_epi8(in, zero);
+                const __m128 w = _mm_set1_ps(c->weight);
+                s0 = _mm_add_ps(s0, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero)), w));
+                s1 = _mm_add_ps(s1, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero)), w));
+                s2 = _mm_add_ps(s2, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero)), w));
+                s3 = _mm_add_ps(s3, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero)), w));
+            }
+            const __m128i a = _mm_packs_epi32(_mm_cvtps_epi32(ClampAbove(s0)), _mm_cvtps_epi32(ClampAbove(s1)));
+            const __m128i b = _mm_packs_epi32(_mm_cvtps_epi32(ClampAbove(s2)), _mm_cvtps_epi32(ClampAbove(s3)));
+            const __m128i bytes = _mm_packus_epi16(a, b);
+            if (x + 16 <= rowBytes) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), bytes);
+            } else {
+                alignas(16) std::uint8_t tail[16];
+                _mm_store_si128(reinterpret_cast<__m128i*>(tail), bytes);
+                std::memcpy(out + x, tail, rowBytes - x);
+            }
+        }
+    }
+}
+
+#else
+
+void HorizontalPass(const Bitmap& src, const ContributorTable& columns, std::uint8_t* work)
+{
+    const int dw = columns.count();
+    for (int k = 0; k < src.height(); ++k) {
+        const std::uint8_t* in = src.scanLine(k);
+        std::uint8_t* out = work + std::size_t(k) * std::size_t(dw) * kBpp;
+        for (int i = 0; i < dw; ++i) {
+            float b = 0.0f, g = 0.0f, r = 0.0f;
+            for (const Contributor* c = columns.begin(i); c != columns.end(i); ++c) {
+                const std::uint8_t* p = in + std::size_t(c->pixel) * kBpp;
+                b = b + float(p[0]) * c->weight;
+                g = g + float(p[1]) * c->weight;
+                r = r + float(p[2]) * c->weight;
+            }
+            out[i * kBpp + 0] = ClampRound(b);
+            out[i * kBpp + 1] = ClampRound(g);
+            out[i * kBpp + 2] = ClampRound(r);
+        }
+    }
+}
+
+void VerticalPass(const std::uint8_t* work, const ContributorTable& rows, Bitmap& dst)
+{
+    const std::size_t rowBytes = std::size_t(dst.bytesPerLine());
+    std::vector<float> sums(rowBytes);
+    for (int i = 0; i < rows.count(); ++i) {
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (const Contributor* c = rows.begin(i); c != rows.end(i); ++c) {
+            const std::uint8_t* in = work + std::size_t(c->pixel) * rowBytes;
+            for (std::size_t x = 0; x < rowBytes; ++x)
+                sums[x] = sums[x] + float(in[x]) * c->weight;
+        }
+        std::uint8_t* out = dst.scanLine(i);
+        for (std::size_t x = 0; x < rowBytes; ++x)
+            out[x] = ClampRound(sums[x]);
+    }
+}
+
+#endif
+
+} // namespace
+
+Status Stretch(const Bitmap& src, Bitmap& dst, TFilterProc filter, float filterWidth)
+{
+    const int sw = src.width(), sh = src.height();
+    if (sw < 1 || sh < 1)
+        return failure(QStringLiteral("Source bitmap too small"));
+    if (!filter || !(filterWidth >= 0.0f && filterWidth <= kMaxFilterWidth))
+        return failure(QStringLiteral("Invalid resampling filter"));
+    const int dw = dst.width(), dh = dst.height();
+    if (dw < 1 || dh < 1)
+        return success();
+
+    // Each destination column is a sum over source columns of the same row
+    // (into the work rows), then each destination row a sum over work rows.
+    ScratchBuffer<std::uint8_t> work(WorkBytes(), std::size_t(dw) * std::size_t(sh) * kBpp + kWorkSlack);
+    HorizontalPass(src, *SharedContributors(sw, dw, filter, filterWidth), work.data());
+    VerticalPass(work.data(), *SharedContributors(sh, dh, filter, filterWidth), dst);
+    return success();
+}

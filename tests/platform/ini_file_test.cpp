@@ -1,0 +1,174 @@
+#include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kSample =
+    "; written by hand\r\n"
+    "\r\n"
+    "orphan=before any section\r\n"
+    "[Menu]\r\n"
+    "Name=first\r\n"
+    "NAME=second\r\n"
+    "  Spaced Key  =  spaced value  \r\n"
+    "Equation=a=b\r\n"
+    "no equals sign here\r\n"
+    "=no key\r\n"
+    "   ; indented comment=1\r\n"
+    "Double=\"quoted\"\r\n"
+    "Single='quoted'\r\n"
+    "Mixed=\"quoted'\r\n"
+    "Inner=say \"hi\"\r\n"
+    "Lonely=\"\r\n"
+    "Tabbed=\t x \t\n" // a line ending in LF alone
+    "Blanks=\"  kept  \"\r\n"
+    "Empty=\r\n"
+    "[ menu ]\r\n"
+    "Name=second section of the same name\r\n"
+    "Later=ignored\r\n"
+    "[Empty]\r\n"
+    "[Other\r\n"
+    "Key=value without closing bracket\r\n";
+
+TEST(IniFile, ReadsWithPrivateProfileRules)
+{
+    const IniFile ini = IniFile::fromBytes(kSample);
+    const struct {
+        const char* section;
+        const char* key;
+        QString expected;
+    } cases[] = {
+        {"Menu", "Name", u"first"_qs},
+        {"MENU", "name", u"first"_qs},
+        {"Menu", "spaced key", u"spaced value"_qs},
+        {"Menu", "Equation", u"a=b"_qs},
+        {"Menu", "Double", u"quoted"_qs},
+        {"Menu", "Single", u"quoted"_qs},
+        {"Menu", "Mixed", u"\"quoted'"_qs},
+        {"Menu", "Inner", u"say \"hi\""_qs},
+        {"Menu", "Lonely", u"\""_qs},
+        {"Menu", "Tabbed", u"x"_qs},
+        {"Menu", "Blanks", u"  kept  "_qs},
+        {"Menu", "Empty", u""_qs},
+        {"Menu", "Later", u"default"_qs},
+        {"Menu", "no equals sign here", u"default"_qs},
+        {"Menu", "; indented comment", u"default"_qs},
+        {"Menu", "orphan", u"default"_qs},
+        {"Other", "Key", u"value without closing bracket"_qs},
+        {"Missing", "Name", u"default"_qs},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ini.readString(c.section, c.key, u"default"_qs), c.expected) << c.section << "/" << c.key;
+}
+
+TEST(IniFile, SectionExistsOnlyWithAKey)
+{
+    const IniFile ini = IniFile::fromBytes(kSample + "[Later]\r\n[later]\r\nKey=1\r\n");
+    EXPECT_TRUE(ini.sectionExists("menu"));
+    EXPECT_TRUE(ini.sectionExists("Other"));
+    EXPECT_FALSE(ini.sectionExists("Empty"));
+    EXPECT_FALSE(ini.sectionExists("Missing"));
+    // The first section of a name wins, even when it is empty.
+    EXPECT_FALSE(ini.sectionExists("Later"));
+}
+
+TEST(IniFile, ReadsIntegersAndFlags)
+{
+    const struct {
+        const char* text;
+        std::int32_t expected; // the default is 77
+    } cases[] = {
+        {"5", 5},
+        {"-12", -12},
+        {"+4", 4},
+        {" 7 ", 7},
+        {"\"8\"", 8},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", 77},
+        {"-2147483649", 77},
+        {"99999999999", 77},
+        {"0x1F", 31},
+        {"0XfF", 255},
+        {"0xFFFFFFFF", -1},
+        {"0x100000000", 77},
+        {"-0x10", -16},
+        {"0x", 77},
+        {"yes", 77},
+        {"12abc", 77},
+        {"1 2", 77},
+        {"1.5", 77},
+        {"-", 77},
+        {"", 77},
+        {"\xD9\xA3", 77}, // an Arabic-Indic digit is not a decimal digit here
+    };
+    for (const auto& c : cases) {
+        const IniFile ini = IniFile::fromBytes(QByteArray("[S]\r\nK=") + c.text + "\r\n");
+        EXPECT_EQ(ini.readInteger("S", "K", 77), c.expected) << c.text;
+    }
+
+    const IniFile flags = IniFile::fromBytes("[S]\r\nFive=5\r\nZero=0\r\nYes=yes\r\nHuge=99999999999\r\nMinus=-1\r\n");
+    EXPECT_TRUE(flags.readBool("S", "Five", false));
+    EXPECT_FALSE(flags.readBool("S", "Zero", true));
+    EXPECT_TRUE(flags.readBool("S", "Minus", false));
+    for (const bool def : {false, true}) {
+        EXPECT_EQ(flags.readBool("S", "Yes", def), def);
+        EXPECT_EQ(flags.readBool("S", "Huge", def), def);
+        EXPECT_EQ(flags.readBool("S", "Missing", def), def);
+    }
+}
+
+TEST(IniFile, WritesSectionsAndKeysWithCrLf)
+{
+    IniFile ini;
+    ini.writeString("Menu", "Name", "main");
+    ini.writeBool("Menu", "bAutosize", true);
+    ini.writeInteger("SubItem0", "Padding", -3);
+    ini.writeBool("SubItem0", "bAsDivision", false);
+    ini.writeInteger("menu", "width", 120); // same section, ignoring case
+    ini.writeString("MENU", "NAME", "other"); // replaces in place
+    EXPECT_EQ(ini.toBytes(), QByteArray("[Menu]\r\n"
+                                        "Name=other\r\n"
+                                        "bAutosize=1\r\n"
+                                        "width=120\r\n"
+                                        "[SubItem0]\r\n"
+                                        "Padding=-3\r\n"
+                                        "bAsDivision=0\r\n"));
+    EXPECT_EQ(IniFile().toBytes(), QByteArray());
+}
+
+TEST(IniFile, WrittenValuesReadBackAsTheyWere)
+{
+    const QString values[] = {
+        u""_qs, u" leading"_qs, u"trailing\t"_qs, u"\"quoted\""_qs, u"'single'"_qs, u"\""_qs,
+        u"\"\""_qs, u"a=b"_qs, u"; not a comment"_qs, u"[Menu]"_qs, u"Café € 中"_qs,
+        u"\"half"_qs, QString(300000, u'x'),
+    };
+    IniFile ini;
+    for (int i = 0; i < int(std::size(values)); ++i)
+        ini.writeString("S", QString::number(i), values[i]);
+    const IniFile back = IniFile::fromBytes(ini.toBytes());
+    for (int i = 0; i < int(std::size(values)); ++i)
+        EXPECT_EQ(back.readString("S", QString::number(i), u"default"_qs), values[i]) << i;
+    EXPECT_EQ(back.sectionNames(), QStringList{"S"});
+}
+
+TEST(IniFile, LineBreaksInAValueNeverStartANewLine)
+{
+    IniFile ini;
+    ini.writeString("S", "Text", "one\r\n[Menu]\nLink=x");
+    const IniFile back = IniFile::fromBytes(ini.toBytes());
+    EXPECT_EQ(back.readString("S", "Text", {}), u"one  [Menu] Link=x"_qs);
+    EXPECT_EQ(back.sectionNames(), QStringList{"S"});
+    EXPECT_EQ(back.readString("S", "Link", u"none"_qs), u"none"_qs);
+}
+
+TEST(IniFile, ReadsWindows1252AndSkipsAByteOrderMark)
+{
+    EXPECT_EQ(IniFile::fromBytes("[S]\r\nK=Caf\xE9 \x80\r\n").readString("S", "K", {}), u"Café €"_qs);
+    EXPECT_EQ(IniFile::fromBytes("\xEF\xBB\xBF[S]\r\nK=Caf\xC3\xA9\r\n").readString("S", "K", {}), u"Café"_qs);
+}
+
+} // namespace

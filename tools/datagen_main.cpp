@@ -1,0 +1,42 @@
+// Writes the data shipped beside the program (button templates, icons) into
+// the program folder given as the only argument. Files whose bytes are
+// already there are left alone, so rebuilding changes nothing on disk.
+
+#include "app/shipped_files.h"
+#include "app/shipped_icons.h"
+#include "app/shipped_templates.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // Drawing needs a GUI application but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zandrel_datagen <program folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+
+    std::vector<ShippedFile> files = ShippedTemplateFiles();
+    Result<std::vector<ShippedFile>> icons = ShippedIconFiles();
+    if (!icons) {
+        std::fprintf(stderr, "zandrel_datagen: %s\n", qPrintable(icons.message()));
+        return 1;
+    }
+    for (ShippedFile& file : icons.value())
+        files.push_back(std::move(file));
+
+    const std::size_t total = files.size();
+    Result<int> written = WriteShippedFiles(folder, std::move(files));
+    if (!written) {
+        std::fprintf(stderr, "zandrel_datagen: %s\n", qPrintable(written.message()));
+        return 1;
+    }
+    std::printf("zandrel_datagen: %d of %zu data files written\n", written.value(), total);
+    return 0;
+}
