@@ -2,7 +2,7 @@
 
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/user_input_widgets.h"
-#include "project/ui/up_down_stand_in.h"
+#include "platform/ui/up_down.h"
 
 #include <QWidget>
 
