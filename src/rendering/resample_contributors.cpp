@@ -18,6 +18,18 @@ int MirrorIndex(int j, int size)
     return std::clamp(j, 0, size - 1);
 }
 
+template <class It>
+void NormalizeWeights(It first, It last)
+{
+    float sum = 0.0f;
+    for (It e = first; e != last; ++e)
+        sum = sum + e->weight;
+    if (sum == 0.0f)
+        return;
+    for (It e = first; e != last; ++e)
+        e->weight = e->weight / sum;
+}
+
 } // namespace
 
 ContributorTable BuildContributors(int srcSize, int dstSize, TFilterProc filter, float filterWidth)
@@ -41,6 +53,7 @@ ContributorTable BuildContributors(int srcSize, int dstSize, TFilterProc filter,
     table.entries.reserve(std::size_t(dstSize) * std::size_t(std::max(1.0f, 2.0f * radius + 2.0f)));
     table.first.push_back(0);
     for (int i = 0; i < dstSize; ++i) {
+        const std::size_t begin = table.entries.size();
         // A single destination pixel samples the middle of the source.
         const float center = dstSize == 1 ? float(srcSize - 1) / 2.0f : float(i) / scale;
         const int left = int(std::floor(double(center) - double(radius)));
@@ -55,6 +68,11 @@ ContributorTable BuildContributors(int srcSize, int dstSize, TFilterProc filter,
                 continue;
             table.entries.push_back({MirrorIndex(j, srcSize), weight});
         }
+        // A shrinking window's weights only sum to about 1, which turns a flat
+        // colour into stripes of a few levels (a button drawn lower than its
+        // template shows bands). Dividing by the sum keeps flat colours flat.
+        if (shrinking)
+            NormalizeWeights(table.entries.begin() + std::ptrdiff_t(begin), table.entries.end());
         table.first.push_back(int(table.entries.size()));
     }
     return table;

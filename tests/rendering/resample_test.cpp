@@ -54,6 +54,13 @@ std::vector<std::pair<int, float>> ReferenceList(int i, int srcSize, int dstSize
         p = std::min(std::max(p, 0), srcSize - 1);
         list.push_back({p, weight});
     }
+    if (scale < 1.0f) {
+        float sum = 0.0f;
+        for (const auto& e : list)
+            sum = sum + e.second;
+        for (auto& e : list)
+            e.second = e.second / sum;
+    }
     return list;
 }
 
@@ -226,19 +233,17 @@ TEST(Stretch, OnePixelDestinationSamplesTheMiddle)
     ASSERT_TRUE(Stretch(RowOf({0, 255}), single, HermiteFilter, 1.0f).ok());
     EXPECT_EQ(GreyRow(single), std::vector<int>{147});
 
-    // Shrinking weights only sum to about 1 (a ripple of up to 2 per cent),
-    // hence the tolerance.
-    const Bitmap uniform(40, 30, RGBColor(90, 140, 190));
-    for (const auto& [w, h] : {std::pair{1, 1}, {1, 17}, {23, 1}}) {
+}
+
+// Shrinking keeps a flat colour flat: the window's weights are divided by
+// their sum, so no stripes appear on a button drawn lower than its template.
+TEST(Stretch, ShrinkingKeepsAFlatColourFlat)
+{
+    const Bitmap uniform(90, 26, RGBColor(90, 140, 190));
+    for (const auto& [w, h] : {std::pair{1, 1}, {1, 17}, {23, 1}, {80, 24}, {60, 20}, {89, 25}}) {
         Bitmap dst(w, h);
         ASSERT_TRUE(Stretch(uniform, dst, HermiteFilter, 1.0f).ok());
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const TColor p = dst.pixel(x, y);
-                EXPECT_NEAR(RedOf(p), 90, 5) << w << "x" << h;
-                EXPECT_NEAR(GreenOf(p), 140, 5) << w << "x" << h;
-                EXPECT_NEAR(BlueOf(p), 190, 5) << w << "x" << h;
-            }
+        EXPECT_EQ(dst, Bitmap(w, h, RGBColor(90, 140, 190))) << w << "x" << h;
     }
 }
 

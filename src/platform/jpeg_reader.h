@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/result.h"
+
+#include <QByteArray>
+#include <QImage>
+
+// Reads a JPEG file (baseline or progressive; grey, colour or CMYK) into an
+// opaque RGB32 image. Corrupt data gives an error and never ends the
+// program; sizes are checked before the pixel rows are allocated.
+Result<QImage> DecodeJpeg(const QByteArray& bytes);

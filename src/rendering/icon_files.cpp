@@ -1,0 +1,108 @@
+#include "rendering/icon_files.h"
+
+#include "platform/bmp_codec.h"
+#include "platform/gif_reader.h"
+#include "platform/ico_reader.h"
+#include "platform/jpeg_reader.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Icons are small; a file beyond this is not an icon worth reading.
+constexpr qint64 kMaxIconFileBytes = 32 * 1024 * 1024;
+
+QString WithSlashes(QString path)
+{
+    path.replace('\\', '/');
+    return path;
+}
+
+} // namespace
+
+int GetImageFileType(const QString& path)
+{
+    if (path.isEmpty())
+        return kImageFileNone;
+    const QFileInfo info(WithSlashes(path));
+    if (!info.isFile())
+        return kImageFileNone;
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot < 0)
+        return kImageFileNone;
+    const QString extension = name.mid(dot).toLower();
+    if (extension == QLatin1String(".gif"))
+        return kImageFileGif;
+    if (extension == QLatin1String(".ico"))
+        return kImageFileIco;
+    if (extension == QLatin1String(".bmp"))
+        return kImageFileBmp;
+    if (extension == QLatin1String(".jpg") || extension == QLatin1String(".jpeg"))
+        return kImageFileJpeg;
+    return kImageFileNone;
+}
+
+QString ExpandIconPath(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QString p = WithSlashes(path);
+    if (QDir::isAbsolutePath(p))
+        return QDir::cleanPath(p);
+    return QDir::cleanPath(ProgramFolder() + p);
+}
+
+QString MakeIconPathRelative(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QString absolute = ExpandIconPath(path);
+    // Compare real locations, so that a program folder reached through a
+    // link still contains its own files.
+    const QFileInfo file(absolute);
+    const QFileInfo base(ProgramFolder());
+    const QString filePath = file.exists() ? file.canonicalFilePath() : absolute;
+    const QString basePath = base.exists() ? base.canonicalFilePath() : QDir::cleanPath(ProgramFolder());
+    QString relative = QDir(basePath).relativeFilePath(filePath);
+    relative.replace('/', '\\');
+    return relative;
+}
+
+Result<QImage> DecodeIconFile(const QByteArray& bytes, int fileType)
+{
+    switch (fileType) {
+    case kImageFileGif:
+        return DecodeGif(bytes);
+    case kImageFileIco:
+        return DecodeIco(bytes, QSize(16, 16));
+    case kImageFileBmp: {
+        Result<Bitmap> bitmap = DecodeBmp(bytes);
+        if (!bitmap)
+            return bitmap.error();
+        return bitmap->toImage();
+    }
+    case kImageFileJpeg:
+        return DecodeJpeg(bytes);
+    default:
+        return failure(QStringLiteral("The file is not a picture that can be used as an icon."));
+    }
+}
+
+QImage LoadButtonIcon(const QString& storedPath)
+{
+    const QString path = ExpandIconPath(storedPath);
+    const int type = GetImageFileType(path);
+    if (type == kImageFileNone)
+        return {};
+    QFile file(path);
+    if (file.size() > kMaxIconFileBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    Result<QImage> icon = DecodeIconFile(file.readAll(), type);
+    if (!icon || icon->isNull())
+        return {};
+    return icon->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rendering/web_button_model.h"
+
+#include <QImage>
+#include <QWidget>
+
+// One button on the design canvas: shows its model's picture at the
+// picture's own size, its hint as tooltip, and reports the mouse. Created
+// hidden; the main window places and shows it. The behaviour under the
+// mouse (state images, latch, selection) connects to the signals below and
+// works on the model (WebButtonModel), so the widget decides nothing.
+class TWebButton : public QWidget, public WebButtonModel {
+    Q_OBJECT
+public:
+    TWebButton(QWidget* parent, const TTemplateConfig& tpl, const TButtonConfig& config);
+
+signals:
+    void mouseEntered(TWebButton* button);
+    void mouseLeft(TWebButton* button);
+    void mousePressed(TWebButton* button, Qt::MouseButton which, Qt::KeyboardModifiers modifiers);
+    void mouseReleased(TWebButton* button, Qt::MouseButton which, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void PictureChanged() override;
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage shown_;
+};

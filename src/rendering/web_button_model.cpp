@@ -1,0 +1,87 @@
+#include "rendering/web_button_model.h"
+
+#include "rendering/button_render.h"
+#include "rendering/selection_frame.h"
+
+#include <algorithm>
+
+WebButtonModel::WebButtonModel(const TTemplateConfig& tpl, const TButtonConfig& config)
+    : Template(tpl), Config(ButtonConfigCopy(config)),
+      controlSize_(std::max(config.Width, 0), std::max(config.Height, 0))
+{
+}
+
+void WebButtonModel::RenderStates()
+{
+    RenderButtonStates(Template, Config, NormalImage, HotImage, DownImage);
+}
+
+const Bitmap& WebButtonModel::stateImage(int n) const
+{
+    switch (n) {
+    case kStateHot:
+        return HotImage;
+    case kStateDown:
+        return DownImage;
+    default:
+        return NormalImage;
+    }
+}
+
+bool WebButtonModel::isStateImagePresent(int n) const
+{
+    return n >= kStateNormal && n <= kStateDown && Template.stateImage(n) > 0 && !stateImage(n).isEmpty();
+}
+
+void WebButtonModel::ShowIdleState()
+{
+    clearPicture();
+    showHint_ = true;
+    hint_ = Config.Hint;
+    if (Down && isStateImagePresent(kStateDown))
+        setPicture(DownImage);
+    else if (isStateImagePresent(kStateNormal))
+        setPicture(NormalImage);
+    if (Selected)
+        drawFrame();
+    PictureChanged();
+}
+
+bool WebButtonModel::ShowState(int n)
+{
+    if (!isStateImagePresent(n))
+        return false;
+    setPicture(stateImage(n));
+    if (Selected)
+        drawFrame();
+    PictureChanged();
+    return true;
+}
+
+void WebButtonModel::DrawSelectionFrame()
+{
+    drawFrame();
+    PictureChanged();
+}
+
+void WebButtonModel::drawFrame()
+{
+    if (!hasPicture_) {
+        picture_ = Bitmap(controlSize_.width(), controlSize_.height(), clWhite);
+        hasPicture_ = !picture_.isEmpty();
+    }
+    ::DrawSelectionFrame(picture_);
+}
+
+void WebButtonModel::setPicture(const Bitmap& image)
+{
+    picture_ = image;
+    hasPicture_ = true;
+    controlSize_ = QSize(image.width(), image.height());
+}
+
+void WebButtonModel::clearPicture()
+{
+    picture_.clear();
+    hasPicture_ = false;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "rendering/button_config.h"
+#include "rendering/template_config.h"
+
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+struct TButtonListNode;
+
+// Everything a canvas button is and decides, without the widget: its own
+// copies of the template and of the settings, its three rendered state
+// images, its selection and latch flags, and the picture it currently shows
+// (what the control displays, at the control's size). The canvas widget
+// (TWebButton) shows Picture() and reports mouse events; the behaviour under
+// the mouse works on this class only.
+class WebButtonModel {
+public:
+    // Takes deep copies: the template's name, settings, sizes and images
+    // (never its library links), and every setting but the three "Size fit to
+    // largest" fields, which stay 0. The caller keeps what it passed.
+    WebButtonModel(const TTemplateConfig& tpl, const TButtonConfig& config);
+    virtual ~WebButtonModel() = default;
+    WebButtonModel(const WebButtonModel&) = delete;
+    WebButtonModel& operator=(const WebButtonModel&) = delete;
+
+    TTemplateConfig Template;
+    TButtonConfig Config;
+    std::int32_t Selected = 0;
+    Bitmap NormalImage;
+    Bitmap HotImage;
+    Bitmap DownImage;
+    std::int32_t Down = 0; // latched pressed button in "3 state toggle"
+    TButtonListNode* ListNode = nullptr; // set and used by the main window
+
+    // Renders the three state images from Template and Config; a state the
+    // template lacks is left empty. Does not change the picture: callers
+    // follow it with ShowIdleState.
+    void RenderStates();
+
+    // The resting picture: the pressed image while latched (when present),
+    // else the normal image (when present), else none; with the selection
+    // frame when selected. Also takes the hint from the settings.
+    void ShowIdleState();
+
+    // State image n (1 normal, 2 mouse over, 3 pressed) and whether it is
+    // present: the template has the state and the image is not empty.
+    const Bitmap& stateImage(int n) const;
+    bool isStateImagePresent(int n) const;
+
+    // Shows state image n when present: the picture becomes a copy of it,
+    // framed when selected. Returns false, changing nothing, when absent.
+    bool ShowState(int n);
+
+    // Draws the selection frame on the picture as it is now; with no picture,
+    // on a blank (white) picture of the control's size.
+    void DrawSelectionFrame();
+
+    // What the control shows. HasPicture() is false after the picture was
+    // cleared and nothing replaced it; the control then keeps its size.
+    const Bitmap& Picture() const { return picture_; }
+    bool HasPicture() const { return hasPicture_; }
+    QSize ControlSize() const { return controlSize_; }
+    bool ShowHint() const { return showHint_; }
+    const QString& Hint() const { return hint_; }
+
+protected:
+    // Called after every change of the picture, the control size or the hint.
+    virtual void PictureChanged() {}
+
+private:
+    void setPicture(const Bitmap& image);
+    void drawFrame();
+    void clearPicture();
+
+    Bitmap picture_;
+    bool hasPicture_ = false;
+    QSize controlSize_;
+    bool showHint_ = false;
+    QString hint_;
+};

@@ -1,0 +1,136 @@
+#include "platform/gif_reader.h"
+#include "platform/ico_reader.h"
+#include "platform/jpeg_reader.h"
+#include "support/image_fixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace fixtures;
+
+namespace {
+
+constexpr QRgb kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu;
+
+} // namespace
+
+TEST(GifReader, ReadsTheFrameWithItsTransparentColour)
+{
+    const QByteArray gif = MakeGif(3, 2, {kRed, kGreen, kBlue}, {0, 1, 2, 2, 1, 0}, /*transparent*/ 1);
+    const Result<QImage> image = DecodeGif(gif);
+    ASSERT_TRUE(image.ok()) << image.message().toStdString();
+    ASSERT_EQ(image->size(), QSize(3, 2));
+    EXPECT_EQ(image->pixel(0, 0), kRed);
+    EXPECT_EQ(qAlpha(image->pixel(1, 0)), 0);
+    EXPECT_EQ(image->pixel(2, 0), kBlue);
+    EXPECT_EQ(qAlpha(image->pixel(1, 1)), 0);
+    EXPECT_EQ(image->pixel(2, 1), kRed);
+}
+
+TEST(GifReader, PlacesTheFrameOnItsLogicalScreen)
+{
+    const QByteArray gif = MakeGif(2, 2, {kGreen}, {0, 0, 0, 0}, -1, 5, 4, 3, 1);
+    const Result<QImage> image = DecodeGif(gif);
+    ASSERT_TRUE(image.ok());
+    ASSERT_EQ(image->size(), QSize(5, 4));
+    EXPECT_EQ(qAlpha(image->pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image->pixel(2, 1)), 0);
+    EXPECT_EQ(image->pixel(3, 1), kGreen);
+    EXPECT_EQ(image->pixel(4, 2), kGreen);
+    EXPECT_EQ(qAlpha(image->pixel(4, 3)), 0);
+}
+
+TEST(GifReader, RefusesDamagedAndOversizedFiles)
+{
+    const QByteArray good = MakeSolidGif(8, 8, kRed);
+    ASSERT_TRUE(DecodeGif(good).ok());
+    EXPECT_FALSE(DecodeGif(QByteArray()).ok());
+    EXPECT_FALSE(DecodeGif("GIF89a").ok());
+    EXPECT_FALSE(DecodeGif(QByteArray("not a picture at all")).ok());
+    for (qsizetype cut : {qsizetype(10), qsizetype(20), qsizetype(30), good.size() - 3})
+        EXPECT_FALSE(DecodeGif(good.left(cut)).ok()) << "cut at " << cut;
+
+    QByteArray huge = good;
+    huge[6] = huge[7] = huge[8] = huge[9] = char(0xFF); // logical screen 65535 x 65535
+    const Result<QImage> image = DecodeGif(huge);
+    EXPECT_FALSE(image.ok());
+}
+
+TEST(IcoReader, ReadsAlphaAndMaskTransparency)
+{
+    QImage picture = SolidImage(16, 16, kBlue);
+    picture.setPixel(0, 0, 0x00000000u);
+    for (int bitCount : {32, 24}) {
+        const Result<QImage> image = DecodeIco(MakeIco({{picture, bitCount}}));
+        ASSERT_TRUE(image.ok()) << bitCount << ": " << image.message().toStdString();
+        ASSERT_EQ(image->size(), QSize(16, 16));
+        EXPECT_EQ(qAlpha(image->pixel(0, 0)), 0) << bitCount;
+        EXPECT_EQ(image->pixel(5, 7), kBlue) << bitCount;
+        EXPECT_EQ(image->pixel(15, 15), kBlue) << bitCount;
+    }
+}
+
+TEST(IcoReader, TakesTheSixteenPixelImageOfAMultiSizeIcon)
+{
+    const QByteArray ico = MakeIco({{SolidImage(32, 32, kRed), 32}, {SolidImage(16, 16, kGreen), 32},
+                                    {SolidImage(48, 48, kBlue), 24}});
+    const Result<QImage> image = DecodeIco(ico);
+    ASSERT_TRUE(image.ok());
+    EXPECT_EQ(image->size(), QSize(16, 16));
+    EXPECT_EQ(image->pixel(8, 8), kGreen);
+}
+
+TEST(IcoReader, ScalesTheNearestSizeToSixteen)
+{
+    QImage big = SolidImage(32, 32, kRed);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 16; ++x)
+            big.setPixel(x, y, 0x00000000u); // left half transparent
+    const QByteArray ico = MakeIco({{SolidImage(64, 64, kBlue), 32}, {big, 24}});
+    const Result<QImage> image = DecodeIco(ico);
+    ASSERT_TRUE(image.ok());
+    ASSERT_EQ(image->size(), QSize(16, 16));
+    EXPECT_EQ(qAlpha(image->pixel(2, 8)), 0);
+    EXPECT_EQ(image->pixel(13, 8), kRed);
+}
+
+TEST(IcoReader, RefusesDamagedFiles)
+{
+    const QByteArray good = MakeIco({{SolidImage(16, 16, kRed), 24}});
+    ASSERT_TRUE(DecodeIco(good).ok());
+    EXPECT_FALSE(DecodeIco(QByteArray()).ok());
+    EXPECT_FALSE(DecodeIco(QByteArray("\0\0\1\0\0\0", 6)).ok()); // no image
+    EXPECT_FALSE(DecodeIco(QByteArray("\0\0\1\0\xFF\xFF", 6)).ok()); // directory beyond the file
+    for (int cut : {10, 22, 40, 70, 200})
+        EXPECT_FALSE(DecodeIco(good.left(cut)).ok()) << "cut at " << cut;
+
+    QByteArray farOffset = good;
+    farOffset[18] = farOffset[19] = farOffset[20] = char(0x7F); // image offset beyond the file
+    EXPECT_FALSE(DecodeIco(farOffset).ok());
+
+    QByteArray hugeWidth = good;
+    hugeWidth[22 + 4] = hugeWidth[22 + 5] = hugeWidth[22 + 6] = char(0x7F); // DIB width
+    EXPECT_FALSE(DecodeIco(hugeWidth).ok());
+}
+
+TEST(JpegReader, ReadsColourAndSize)
+{
+    const Result<QImage> image = DecodeJpeg(MakeJpeg(SolidImage(20, 10, 0xFFC81E3Cu)));
+    ASSERT_TRUE(image.ok()) << image.message().toStdString();
+    ASSERT_EQ(image->size(), QSize(20, 10));
+    const QRgb p = image->pixel(10, 5);
+    EXPECT_NEAR(qRed(p), 0xC8, 4);
+    EXPECT_NEAR(qGreen(p), 0x1E, 4);
+    EXPECT_NEAR(qBlue(p), 0x3C, 4);
+    EXPECT_EQ(qAlpha(p), 255);
+}
+
+TEST(JpegReader, RefusesDamagedFilesWithoutEndingTheProgram)
+{
+    const QByteArray good = MakeJpeg(SolidImage(16, 16, kRed));
+    EXPECT_FALSE(DecodeJpeg(QByteArray()).ok());
+    EXPECT_FALSE(DecodeJpeg(QByteArray("\xFF\xD8\xFF\xE0 garbage garbage garbage")).ok());
+    EXPECT_FALSE(DecodeJpeg(good.left(40)).ok());
+    QByteArray wrongMarker = good;
+    wrongMarker[3] = char(0x01);
+    EXPECT_FALSE(DecodeJpeg(wrongMarker.left(30)).ok());
+}
