@@ -143,7 +143,7 @@ void TFormOptions::setCreationDefaults()
     updateHotShadowEnabling();
     setSizeControlsEnabled(false);
 
-    reloadMenuList();
+    ReloadMenuList();
 
     MemoText->setPlainText(QStringLiteral("Button1"));
     CmbVertical->setCurrentIndex(1);
@@ -208,16 +208,6 @@ void TFormOptions::setCreationDefaults()
     UpDownMenuPosY->setPosition(3);
     RdoMouseOver->setChecked(true);
     ShowMenuPageForOrientation(0);
-}
-
-void TFormOptions::showDefaultSize()
-{
-    // Filled in with the size calculation.
-}
-
-void TFormOptions::reloadMenuList()
-{
-    // Filled in with the menu files.
 }
 
 void TFormOptions::nameControls()

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "menus/menu_model.h"
+#include "platform/font.h"
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/user_input_widgets.h"
+#include "project/ui/option_control_values.h"
 #include "platform/ui/up_down.h"
+#include "rendering/button_config.h"
 
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 class QAction;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -15,6 +23,27 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+
+// The controls of one state page ("Normal" or "Mouse over") that hold the
+// state's settings, so both pages are read and shown by the same code.
+struct FormOptionsStateControls {
+    QComboBox* fontName;
+    TUpDown* fontSize;
+    QAction* bold;
+    QAction* italic;
+    QAction* underline;
+    TColorSwatch* fontColor;
+    QCheckBox* shadow;
+    TColorSwatch* shadowColor;
+    IconAlignButtons align;
+    QLineEdit* icon;
+    TUpDown* shadowDepth;
+
+    // Name from the list's text, size, the three styles and the colour.
+    TFont font() const;
+    void show(const TFont& font, std::int32_t shadowOn, TColor shadowColorValue, std::int32_t iconAlign,
+              const QString& iconPath, std::int32_t depth) const;
+};
 
 // The tool window "Button Options": edits the settings of the selected
 // buttons. The controls are the window's whole state; the main window
@@ -24,6 +53,45 @@ class TFormOptions : public QWidget {
 public:
     explicit TFormOptions(QWidget* parent = nullptr);
     ~TFormOptions() override;
+
+    // Loads fields 1-41 of a button's settings into the controls (what the
+    // main window shows for the first selected button). Sets values only:
+    // no control reports a user change, the menu page of the orientation
+    // and the project's modified flag are left to the caller. A menu name
+    // the menu list lacks selects the list's first menu; an icon position
+    // outside 0..3 leaves the icon position buttons as they are.
+    void ShowButtonConfig(const TButtonConfig& config);
+
+    // Reads fields 1-41 from the controls, whatever the link and menu check
+    // boxes say; fields 42-46 are left as they are. Used for new buttons.
+    void ReadButtonConfig(TButtonConfig& config) const;
+    TButtonConfig ReadButtonConfig() const
+    {
+        TButtonConfig config;
+        ReadButtonConfig(config);
+        return config;
+    }
+
+    // Writes the options into one selected button's settings: every field
+    // but Text, Hint and fields 42-46. With "Auto size" checked the size is
+    // computed from the button's own text, fonts and icons; otherwise it
+    // is taken from the size controls. The link fields are written only
+    // when the link is switched on, the menu fields only when the menu is.
+    void ApplyOptionsTo(TButtonConfig& config) const;
+
+    // The controls of the two state pages.
+    FormOptionsStateControls normalStateControls() const;
+    FormOptionsStateControls hotStateControls() const;
+
+    // The popup menu list: one item per menu, each with its own copy of the
+    // menu. ReloadMenuList reads every menu file of "menu/" (sorted by name
+    // ignoring case) and selects the first; SetMenuList replaces the list
+    // with the given menus, item texts their names, and selects
+    // selectedIndex (the first item when that is no item).
+    void ReloadMenuList();
+    void SetMenuList(std::vector<TBtnMenu> menus, int selectedIndex);
+    const TBtnMenu* MenuOfItem(int index) const;
+    int MenuCount() const;
 
     // Shows the menu position page of the bar's orientation (0 horizontal,
     // anything else vertical) and hides the other.
@@ -188,8 +256,16 @@ private:
     void connectEnabling();
     void setCreationDefaults();
     void showDefaultSize();
-    void reloadMenuList();
     void setSizeControlsEnabled(bool enabled);
+
+    // Fields 2-5 and 10-29: placement, colours and both states.
+    void readDesignFields(TButtonConfig& config) const;
+    void readLinkFields(TButtonConfig& config) const;
+    void readMenuFields(TButtonConfig& config) const;
+    void setMenuItems(std::vector<TBtnMenu> menus, const QStringList& names, int selectedIndex);
+
+    // Behind the items of CmbMenu, in the same order.
+    std::vector<std::unique_ptr<TBtnMenu>> menus_;
 
     // Enabling that follows the check boxes whenever their state changes,
     // by the user or by program.

@@ -53,6 +53,15 @@ QWidget* numberPair(QLineEdit*& edit, TUpDown*& upDown, int low, int high, QWidg
     return pair;
 }
 
+// Wider than tall and rounded, so a swatch never reads as a check box.
+TColorSwatch* colorSwatch(QWidget* parent)
+{
+    auto* swatch = new TColorSwatch(parent);
+    swatch->setFixedSize(26, 16);
+    swatch->setCornerRadius(3);
+    return swatch;
+}
+
 QToolButton* toolButton(const QIcon& icon, const QString& hint, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -159,10 +168,10 @@ StatePage buildStatePage(QWidget* page, const QString& fontCaption, const QStrin
     grid->addLayout(fontRow, 0, 1);
 
     // Row 1: colour, shadow, shadow colour, depth.
-    s.fontColor = new TColorSwatch(page);
+    s.fontColor = colorSwatch(page);
     s.lblFontColor = label(QStringLiteral("Color"), page);
     s.chkShadow = new TUserCheckBox(QStringLiteral("Shadow"), page);
-    s.shadowColor = new TColorSwatch(page);
+    s.shadowColor = colorSwatch(page);
     s.lblShadowColor = label(QStringLiteral("Color"), page);
     s.lblDepth = label(QStringLiteral("Depth:"), page);
     auto* depthPair = numberPair(s.editDepth, s.upDownDepth, 1, 100, page);
@@ -306,7 +315,7 @@ void TFormOptions::buildBasicPage()
         presets << QStringLiteral("Preset  %1").arg(i);
     CmbPresetColors = dropDownList(presets, grpColors);
     lblAdjustColor = label(QStringLiteral("Adjust Color:"), grpColors);
-    shpAdjustColor = new TColorSwatch(grpColors);
+    shpAdjustColor = colorSwatch(grpColors);
     lblBrightness = label(QStringLiteral("Brightness:"), grpColors);
     lblContrast = label(QStringLiteral("Contrast:"), grpColors);
     colors->addWidget(LblPresetColors, 0, 0);
