@@ -141,58 +141,49 @@ void TFormOptions::setCreationDefaults()
     ChkHotFontShadow->setChecked(false);
     updateNormalShadowEnabling();
     updateHotShadowEnabling();
-    setSizeControlsEnabled(false);
 
     ReloadMenuList();
 
-    MemoText->setPlainText(QStringLiteral("Button1"));
-    CmbVertical->setCurrentIndex(1);
-    CmbHorizontal->setCurrentIndex(1);
-    EditHint->setText(QStringLiteral("Button1"));
-    ChkInvert->setChecked(false);
-    CmbPresetColors->setCurrentIndex(ColorMapToPresetIndex(0, 1, 2));
+    // What a new blank project leaves alone starts here.
     shpAdjustColor->setBrushColor(clWhite);
     udBrightness->setPosition(0);
     udContrast->setPosition(0);
+    RdoMouseOver->setChecked(true);
+    RdoMouseDown->setChecked(false);
+    ShowMenuPageForOrientation(0);
 
-    const struct {
-        QComboBox* font;
-        TUpDown* size;
-        QAction* bold;
-        QAction* italic;
-        QAction* underline;
-        bool underlined;
-        TColorSwatch* color;
-        QCheckBox* shadow;
-        TColorSwatch* shadowColor;
-        IconAlignButtons align;
-        TUpDown* depth;
-        QLineEdit* icon;
-    } states[] = {
-        {CmbNormalFont, UpDownNormalSize, ActionFontStyleBoldNormal, ActionFontStyleItalicNormal,
-         ActionFontStyleUnderlineNormal, false, ShapeNormalFontColor, ChkNormalFontShadow, ShapeNormalFontShadowColor,
-         {TbnNormalIconAlign1, TbnNormalIconAlign2, TbnNormalIconAlign3, TbnNormalIconAlign4}, UpDownShadowPosNormal,
-         EditIconNormal},
-        {CmbHotFont, UpDownHotFontSize, ActionFontStyleBoldHot, ActionFontStyleItalicHot, ActionFontStyleUnderlineHot,
-         true, ShapeHotFontColor, ChkHotFontShadow, ShapeHotFontShadowColor,
-         {TbnHotIconAlign1, TbnHotIconAlign2, TbnHotIconAlign3, TbnHotIconAlign4}, UpDownShadowPosHot, EditIconHot},
-    };
-    for (const auto& s : states) {
-        ShowFontName(s.font, QStringLiteral("Arial"));
-        s.size->setPosition(10);
-        s.bold->setChecked(false);
-        s.italic->setChecked(false);
-        s.underline->setChecked(s.underlined);
-        s.color->setBrushColor(clWhite);
-        s.shadow->setChecked(true);
-        s.shadowColor->setBrushColor(clBlack);
-        ShowIconAlign(s.align, 0);
-        s.depth->setPosition(1);
-        s.icon->clear();
-    }
+    ResetToNewProjectDefaults();
+}
+
+void TFormOptions::ResetToNewProjectDefaults()
+{
+    MemoText->setPlainText(QStringLiteral("Button1"));
+    CmbVertical->setCurrentIndex(1);
+    CmbHorizontal->setCurrentIndex(1);
+    UpDownOffsetX->setPosition(0);
+    UpDownOffsetY->setPosition(0);
+    EditHint->setText(QStringLiteral("Button1"));
+    ChkInvert->setChecked(false);
+    CmbRed->setCurrentIndex(0);
+    CmbGreen->setCurrentIndex(1);
+    CmbBlue->setCurrentIndex(2);
+    CmbPresetColors->setCurrentIndex(ColorMapToPresetIndex(0, 1, 2));
+
+    // Arial 10 in white with a black shadow 1 pixel deep, icon left; the
+    // mouse-over state is underlined.
+    TFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Size = 10;
+    font.Color = clWhite;
+    normalStateControls().show(font, -1, clBlack, 0, QString(), 1);
+    font.Underline = true;
+    hotStateControls().show(font, -1, clBlack, 0, QString(), 1);
+    BtnApplyToHot->setText(QStringLiteral("Apply options to mouse over state"));
+    BtnApplyToNormal->setText(QStringLiteral("Apply options to normal state"));
 
     ChkAutosize->setChecked(true);
     showDefaultSize();
+    setSizeControlsEnabled(false);
 
     ChkAddress->setChecked(true);
     ChkMenu->setChecked(false);
@@ -206,8 +197,6 @@ void TFormOptions::setCreationDefaults()
     CmbMenuVerLeft->setCurrentIndex(0);
     UpDownMenuPosX->setPosition(3);
     UpDownMenuPosY->setPosition(3);
-    RdoMouseOver->setChecked(true);
-    ShowMenuPageForOrientation(0);
 }
 
 void TFormOptions::nameControls()

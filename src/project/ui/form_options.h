@@ -79,6 +79,11 @@ public:
     // when the link is switched on, the menu fields only when the menu is.
     void ApplyOptionsTo(TButtonConfig& config) const;
 
+    // Puts back what a new blank project starts from: the first values of
+    // every control but the colour adjustment, the menu list and the
+    // choice of when a menu opens. The size follows the default text.
+    void ResetToNewProjectDefaults();
+
     // The controls of the two state pages.
     FormOptionsStateControls normalStateControls() const;
     FormOptionsStateControls hotStateControls() const;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -327,4 +328,32 @@ TEST_F(OptionsWindowTest, OnlyTheMenuPageOfTheBarsOrientationIsShown)
     EXPECT_TRUE(w.PageWhereMenu->isTabVisible(0));
     EXPECT_FALSE(w.PageWhereMenu->isTabVisible(1));
     EXPECT_EQ(w.PageWhereMenu->currentWidget(), w.TabMenuHor);
+}
+
+TEST_F(OptionsWindowTest, ANewProjectResetsAllButColourAdjustmentMenuListAndMenuOpening)
+{
+    TFormOptions& w = window();
+    w.SetMenuList(menusNamed({QStringLiteral("First"), QStringLiteral("Second")}), 0);
+    const TButtonConfig defaults = w.ReadButtonConfig();
+    const TButtonConfig shown = unusualConfig();
+    w.ShowButtonConfig(shown);
+    // As after the user unchecked "Auto size".
+    for (QWidget* size : std::initializer_list<QWidget*>{w.LblWidth, w.EditWidth, w.UpDownWidth, w.LblHeight,
+                                                         w.EditHeight, w.UpDownHeight})
+        size->setEnabled(true);
+
+    w.ResetToNewProjectDefaults();
+
+    TButtonConfig expected = defaults;
+    expected.AdjustColor = shown.AdjustColor;
+    expected.AdjustColorValue = shown.AdjustColorValue;
+    expected.Brightness = shown.Brightness;
+    expected.Contrast = shown.Contrast;
+    expected.MenuOnMouseOver = shown.MenuOnMouseOver;
+    expected.MenuName = shown.MenuName;
+    EXPECT_TRUE(w.ReadButtonConfig() == expected);
+    EXPECT_EQ(w.MenuCount(), 2);
+    EXPECT_FALSE(w.EditWidth->isEnabled());
+    EXPECT_TRUE(w.EditShadowPosHot->isEnabled());
+    EXPECT_FALSE(w.CmbMenu->isEnabled());
 }
