@@ -3,9 +3,9 @@
 #include "menus/menu_model.h"
 #include "platform/font.h"
 #include "platform/ui/color_swatch.h"
+#include "platform/ui/up_down.h"
 #include "platform/ui/user_input_widgets.h"
 #include "project/ui/option_control_values.h"
-#include "platform/ui/up_down.h"
 #include "rendering/button_config.h"
 
 #include <QWidget>
