@@ -1,15 +1,283 @@
 #pragma once
 
+#include "menus/menu_model.h"
+#include "platform/font.h"
+#include "platform/ui/color_swatch.h"
+#include "platform/ui/up_down.h"
+#include "platform/ui/user_input_widgets.h"
+#include "project/ui/option_control_values.h"
+#include "rendering/button_config.h"
+
 #include <QWidget>
 
-// The button options window: every setting of the selected buttons.
-// A tool window: lives for the whole run beside the main window and floats
-// above it; closing it only hides it.
+#include <memory>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+// The controls of one state page ("Normal" or "Mouse over") that hold the
+// state's settings, so both pages are read and shown by the same code.
+struct FormOptionsStateControls {
+    QComboBox* fontName;
+    TUpDown* fontSize;
+    QAction* bold;
+    QAction* italic;
+    QAction* underline;
+    TColorSwatch* fontColor;
+    QCheckBox* shadow;
+    TColorSwatch* shadowColor;
+    IconAlignButtons align;
+    QLineEdit* icon;
+    TUpDown* shadowDepth;
+
+    // Name from the list's text, size, the three styles and the colour.
+    TFont font() const;
+    void show(const TFont& font, std::int32_t shadowOn, TColor shadowColorValue, std::int32_t iconAlign,
+              const QString& iconPath, std::int32_t depth) const;
+};
+
+// The tool window "Button Options": edits the settings of the selected
+// buttons. The controls are the window's whole state; the main window
+// loads a button's settings into them and reads them back.
 class TFormOptions : public QWidget {
     Q_OBJECT
 public:
     explicit TFormOptions(QWidget* parent = nullptr);
+    ~TFormOptions() override;
+
+    // Loads fields 1-41 of a button's settings into the controls (what the
+    // main window shows for the first selected button). Sets values only:
+    // no control reports a user change, the menu page of the orientation
+    // and the project's modified flag are left to the caller. A menu name
+    // the menu list lacks selects the list's first menu; an icon position
+    // outside 0..3 leaves the icon position buttons as they are.
+    void ShowButtonConfig(const TButtonConfig& config);
+
+    // Reads fields 1-41 from the controls, whatever the link and menu check
+    // boxes say; fields 42-46 are left as they are. Used for new buttons.
+    void ReadButtonConfig(TButtonConfig& config) const;
+    TButtonConfig ReadButtonConfig() const
+    {
+        TButtonConfig config;
+        ReadButtonConfig(config);
+        return config;
+    }
+
+    // Writes the options into one selected button's settings: every field
+    // but Text, Hint and fields 42-46. With "Auto size" checked the size is
+    // computed from the button's own text, fonts and icons; otherwise it
+    // is taken from the size controls. The link fields are written only
+    // when the link is switched on, the menu fields only when the menu is.
+    void ApplyOptionsTo(TButtonConfig& config) const;
+
+    // Puts back what a new blank project starts from: the first values of
+    // every control but the colour adjustment, the menu list and the
+    // choice of when a menu opens. The size follows the default text.
+    void ResetToNewProjectDefaults();
+
+    // The controls of the two state pages.
+    FormOptionsStateControls normalStateControls() const;
+    FormOptionsStateControls hotStateControls() const;
+
+    // The popup menu list: one item per menu, each with its own copy of the
+    // menu. ReloadMenuList reads every menu file of "menu/" (sorted by name
+    // ignoring case) and selects the first; SetMenuList replaces the list
+    // with the given menus, item texts their names, and selects
+    // selectedIndex (the first item when that is no item).
+    void ReloadMenuList();
+    void SetMenuList(std::vector<TBtnMenu> menus, int selectedIndex);
+    const TBtnMenu* MenuOfItem(int index) const;
+    int MenuCount() const;
+
+    // Shows the menu position page of the bar's orientation (0 horizontal,
+    // anything else vertical) and hides the other.
+    void ShowMenuPageForOrientation(int orientation);
+
+    // --- Outer pages
+    QTabWidget* PageControlButton = nullptr;
+    QWidget* TabSheetText = nullptr;
+    QWidget* TabSheetLink = nullptr;
+
+    // --- "Basic Options"
+    QLabel* LblText = nullptr;
+    TUserMemo* MemoText = nullptr;
+    QLabel* LblVertical = nullptr;
+    QComboBox* CmbVertical = nullptr;
+    QLabel* LblHorizontal = nullptr;
+    QComboBox* CmbHorizontal = nullptr;
+    QLabel* LblTextOffset = nullptr;
+    QLabel* LblOffsetX = nullptr;
+    QLineEdit* EditOffsetX = nullptr;
+    TUpDown* UpDownOffsetX = nullptr;
+    QLabel* LblOffsetY = nullptr;
+    QLineEdit* EditOffsetY = nullptr;
+    TUpDown* UpDownOffsetY = nullptr;
+    TUserCheckBox* ChkAutosize = nullptr;
+    QLabel* LblWidth = nullptr;
+    QLineEdit* EditWidth = nullptr;
+    TUpDown* UpDownWidth = nullptr;
+    QLabel* LblHeight = nullptr;
+    QLineEdit* EditHeight = nullptr;
+    TUpDown* UpDownHeight = nullptr;
+    QLabel* LblHint = nullptr;
+    TUserLineEdit* EditHint = nullptr;
+
+    QGroupBox* grpColors = nullptr;
+    QLabel* LblPresetColors = nullptr;
+    QComboBox* CmbPresetColors = nullptr;
+    QLabel* lblAdjustColor = nullptr;
+    TColorSwatch* shpAdjustColor = nullptr;
+    QLabel* lblBrightness = nullptr;
+    QLineEdit* edtBrightness = nullptr;
+    TUpDown* udBrightness = nullptr;
+    QLabel* lblContrast = nullptr;
+    QLineEdit* edtContrast = nullptr;
+    TUpDown* udContrast = nullptr;
+
+    // Never shown: they carry template colour settings through a load and
+    // an apply.
+    TUserCheckBox* ChkInvert = nullptr;
+    QLabel* LblRed = nullptr;
+    QLabel* LblGreen = nullptr;
+    QLabel* LblBlue = nullptr;
+    QComboBox* CmbRed = nullptr;
+    QComboBox* CmbGreen = nullptr;
+    QComboBox* CmbBlue = nullptr;
+    TUserCheckBox* chkAdjustColor = nullptr;
+
+    QTabWidget* ToolBarHotIconAlign = nullptr;
+    QWidget* TabSheetNormal = nullptr;
+    QWidget* TabSheetHot = nullptr;
+
+    // --- "Normal"
+    QLabel* LblNormalFont = nullptr;
+    QComboBox* CmbNormalFont = nullptr;
+    QLineEdit* EditNormalFontSize = nullptr;
+    TUpDown* UpDownNormalSize = nullptr;
+    QAction* ActionFontStyleBoldNormal = nullptr;
+    QAction* ActionFontStyleItalicNormal = nullptr;
+    QAction* ActionFontStyleUnderlineNormal = nullptr;
+    QToolButton* TbnNormalFontStyle1 = nullptr;
+    QToolButton* TbnNormalFontStyle2 = nullptr;
+    QToolButton* TbnNormalFontStyle3 = nullptr;
+    TColorSwatch* ShapeNormalFontColor = nullptr;
+    QLabel* LblNormalFontColor = nullptr;
+    TUserCheckBox* ChkNormalFontShadow = nullptr;
+    TColorSwatch* ShapeNormalFontShadowColor = nullptr;
+    QLabel* LblNormalFontShadowColor = nullptr;
+    QLabel* LblShadowNormalPos = nullptr;
+    QLineEdit* EditShadowPosNormal = nullptr;
+    TUpDown* UpDownShadowPosNormal = nullptr;
+    QLabel* LblNormalIcon = nullptr;
+    QLineEdit* EditIconNormal = nullptr;
+    QButtonGroup* GroupNormalIconAlign = nullptr;
+    QToolButton* TbnNormalIconAlign1 = nullptr;
+    QToolButton* TbnNormalIconAlign2 = nullptr;
+    QToolButton* TbnNormalIconAlign3 = nullptr;
+    QToolButton* TbnNormalIconAlign4 = nullptr;
+    QToolButton* BtnBrowseNormalIcon = nullptr;
+    QToolButton* BtnDeleteNormalIcon = nullptr;
+    QPushButton* BtnApplyToHot = nullptr;
+
+    // --- "Mouse over"
+    QLabel* LblHotFont = nullptr;
+    QComboBox* CmbHotFont = nullptr;
+    QLineEdit* EditHotFontSize = nullptr;
+    TUpDown* UpDownHotFontSize = nullptr;
+    QAction* ActionFontStyleBoldHot = nullptr;
+    QAction* ActionFontStyleItalicHot = nullptr;
+    QAction* ActionFontStyleUnderlineHot = nullptr;
+    QToolButton* TbnHotFontStyle1 = nullptr;
+    QToolButton* TbnHotFontStyle2 = nullptr;
+    QToolButton* TbnHotFontStyle3 = nullptr;
+    TColorSwatch* ShapeHotFontColor = nullptr;
+    QLabel* LblHotFontColor = nullptr;
+    TUserCheckBox* ChkHotFontShadow = nullptr;
+    TColorSwatch* ShapeHotFontShadowColor = nullptr;
+    QLabel* LblHotFontShadowColor = nullptr;
+    QLabel* LblShadowHotPos = nullptr;
+    QLineEdit* EditShadowPosHot = nullptr;
+    TUpDown* UpDownShadowPosHot = nullptr;
+    QLabel* LblHotIcon = nullptr;
+    QLineEdit* EditIconHot = nullptr;
+    QButtonGroup* GroupHotIconAlign = nullptr;
+    QToolButton* TbnHotIconAlign1 = nullptr;
+    QToolButton* TbnHotIconAlign2 = nullptr;
+    QToolButton* TbnHotIconAlign3 = nullptr;
+    QToolButton* TbnHotIconAlign4 = nullptr;
+    QToolButton* BtnBrowseHotIcon = nullptr;
+    QToolButton* BtnDeleteHotIcon = nullptr;
+    QPushButton* BtnApplyToNormal = nullptr;
+
+    // --- "Link & Popup submenu"
+    QGroupBox* GbxLink = nullptr;
+    TUserCheckBox* ChkAddress = nullptr;
+    TUserLineEdit* EditLinkAddress = nullptr;
+    QLabel* LblAddressTarget = nullptr;
+    QComboBox* CmbLinkTarget = nullptr;
+    QToolButton* BtnAddressHelp = nullptr;
+    TUserCheckBox* ChkMenu = nullptr;
+    QComboBox* CmbMenu = nullptr;
+    QPushButton* BtnMenuManager = nullptr;
+    QLabel* LblWhenMenu = nullptr;
+    TUserRadioButton* RdoMouseOver = nullptr;
+    TUserRadioButton* RdoMouseDown = nullptr;
+    QLabel* LblWhereMenu = nullptr;
+    QTabWidget* PageWhereMenu = nullptr;
+    QWidget* TabMenuHor = nullptr;
+    QWidget* TabMenuVer = nullptr;
+    QLabel* LblMenuHorDirection = nullptr;
+    QComboBox* CmbMenuHorDirection = nullptr;
+    QLabel* LblMenuHorLeft = nullptr;
+    QComboBox* CmbMenuHorLeft = nullptr;
+    QLabel* LblMenuVerDirection = nullptr;
+    QComboBox* CmbMenuVerDirection = nullptr;
+    QLabel* LblMenuVerLeft = nullptr;
+    QComboBox* CmbMenuVerLeft = nullptr;
+    QLabel* LblMenuPosX = nullptr;
+    QLineEdit* EditMenuPosX = nullptr;
+    TUpDown* UpDownMenuPosX = nullptr;
+    QLabel* LblMenuPosY = nullptr;
+    QLineEdit* EditMenuPosY = nullptr;
+    TUpDown* UpDownMenuPosY = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildBasicPage();
+    void buildStatePages();
+    void buildLinkPage();
+    void nameControls();
+    void connectEnabling();
+    void setCreationDefaults();
+    void showDefaultSize();
+    void setSizeControlsEnabled(bool enabled);
+
+    // Fields 2-5 and 10-29: placement, colours and both states.
+    void readDesignFields(TButtonConfig& config) const;
+    void readLinkFields(TButtonConfig& config) const;
+    void readMenuFields(TButtonConfig& config) const;
+    void setMenuItems(std::vector<TBtnMenu> menus, const QStringList& names, int selectedIndex);
+
+    // Behind the items of CmbMenu, in the same order.
+    std::vector<std::unique_ptr<TBtnMenu>> menus_;
+
+    // Enabling that follows the check boxes whenever their state changes,
+    // by the user or by program.
+    void updateLinkAndMenuEnabling();
+    void updateNormalShadowEnabling();
+    void updateHotShadowEnabling();
 };
 
-// The one instance, created at start-up with the other windows.
+// The one options window, created at start-up.
 extern TFormOptions* FormOptions;

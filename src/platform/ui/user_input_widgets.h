@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+// Standard controls that also report the user's own gestures. Editors
+// write a setting only on these signals, never on value changes, so
+// loading values into the controls by program writes nothing back.
+
+// A check box that reports a left mouse release over it, after the click
+// has changed its state. Toggling it with the keyboard reports nothing.
+class TUserCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+signals:
+    void mouseReleased();
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A radio button that reports a left mouse release over it, after the
+// click has checked it.
+class TUserRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+signals:
+    void mouseReleased();
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A one-line edit that reports every key the user releases in it.
+class TUserLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+signals:
+    void keyReleased();
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+// A plain multi-line text edit that reports every key the user releases.
+class TUserMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+signals:
+    void keyReleased();
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+};

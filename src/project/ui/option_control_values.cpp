@@ -1,0 +1,80 @@
+#include "project/ui/option_control_values.h"
+
+#include <QComboBox>
+#include <QToolButton>
+
+namespace {
+
+// Marks the one item a font list holds for a face not installed here.
+constexpr int kForeignFontRole = Qt::UserRole + 1;
+
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+int findIgnoringCase(const QComboBox* combo, const QString& name)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+QString TrimmedText(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isBlankOrControl(text[first]))
+        ++first;
+    while (last > first && isBlankOrControl(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
+void ShowFontName(QComboBox* fonts, const QString& name)
+{
+    int index = findIgnoringCase(fonts, name);
+    for (int i = fonts->count() - 1; i >= 0; --i) {
+        if (i != index && fonts->itemData(i, kForeignFontRole).toBool()) {
+            fonts->removeItem(i);
+            if (index > i)
+                --index;
+        }
+    }
+    if (index < 0 && !name.isEmpty()) {
+        // At the end, so the installed faces keep their indexes.
+        fonts->addItem(name);
+        index = fonts->count() - 1;
+        fonts->setItemData(index, true, kForeignFontRole);
+    }
+    fonts->setCurrentIndex(index < 0 ? (fonts->count() > 0 ? 0 : -1) : index);
+}
+
+std::int32_t ReadIconAlign(const IconAlignButtons& buttons)
+{
+    for (int i = 1; i < 4; ++i)
+        if (buttons[i]->isChecked())
+            return i;
+    return 0;
+}
+
+void ShowIconAlign(const IconAlignButtons& buttons, std::int32_t position)
+{
+    if (position < 0 || position > 3)
+        return;
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->setChecked(i == position);
+    // In an exclusive group only checking releases the others; do it last.
+    buttons[position]->setChecked(true);
+}
+
+void SelectItemIgnoringCase(QComboBox* combo, const QString& name)
+{
+    if (combo->count() == 0)
+        return;
+    const int index = findIgnoringCase(combo, name);
+    combo->setCurrentIndex(index < 0 ? 0 : index);
+}
