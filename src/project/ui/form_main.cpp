@@ -1,5 +1,7 @@
 #include "project/ui/form_main.h"
 
+#include <algorithm>
+
 #include "app/ui/tool_icons.h"
 #include "app/web_addresses.h"
 #include "app/ui/form_about.h"
@@ -480,12 +482,16 @@ void TFormMain::placeToolWindows()
     const int browserWidth = FormButtonTemplate->width();
     FormButtonTemplate->move(area.right() - browserWidth - margin, area.top() + 150);
 
-    const int bottomRowTop = area.bottom() - FormOptions->height() - 48;
+    // The options window has not been shown yet, so its layout may not have
+    // sized it: place it by the larger of its size and what its layout asks.
+    const QSize options = FormOptions->size().expandedTo(FormOptions->sizeHint());
+    FormOptions->resize(options);
+    const int bottomRowTop = std::max(area.top(), area.bottom() - options.height() - 48);
     FormOptions->move(area.left() + margin, bottomRowTop);
-    const int previewLeft = area.left() + margin + FormOptions->width() + margin;
+    const int previewLeft = area.left() + margin + options.width() + margin;
     const int previewRight = area.right() - browserWidth - 2 * margin;
     if (previewRight - previewLeft >= 320)
-        FormPreview->resize(previewRight - previewLeft, FormOptions->height());
+        FormPreview->resize(previewRight - previewLeft, options.height());
     FormPreview->move(previewLeft, bottomRowTop);
 }
 
