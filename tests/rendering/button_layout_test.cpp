@@ -44,6 +44,10 @@ const PlacementCase kCases[] = {
     {"offset, icon above", kButton, kIconAbove, kAlignRight, kAlignBottom, kText, kIcon, 3, {-4, 2}, {66, 30}, {80, 14}},
     // Odd sizes truncate; content wider than the button starts left of it.
     {"odd sizes", {101, 41}, kIconLeft, kAlignCenter, kAlignMiddle, {31, 13}, kIcon, 3, kNone, {44, 14}, {25, 12}},
+    // An odd length on an even side: each half is truncated on its own
+    // (H / 2 - th / 2), which is not (H - th) / 2.
+    {"odd text, icon left", kButton, kIconLeft, kAlignCenter, kAlignMiddle, {31, 13}, kIcon, 3, kNone, {44, 14}, {25, 12}},
+    {"odd text, icon above", kButton, kIconAbove, kAlignCenter, kAlignMiddle, {31, 13}, kIcon, 3, kNone, {35, 22}, {42, 6}},
     {"too narrow", {20, 40}, kIconLeft, kAlignCenter, kAlignMiddle, kText, kIcon, 3, kNone, {5, 14}, {-14, 12}},
     {"too narrow, right", {20, 40}, kIconLeft, kAlignRight, kAlignTop, kText, kIcon, 3, kNone, {-10, 0}, {-29, 0}},
 };
