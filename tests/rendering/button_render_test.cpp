@@ -186,7 +186,8 @@ TEST(ButtonRender, ShadowUnderTextAndIconOverBoth)
     const QRect shadow = PixelsOf(shadowed, clRed);
     const QRect text = PixelsOf(unshadowed, clWhite);
     ASSERT_FALSE(shadow.isEmpty());
-    EXPECT_GT(shadow.bottom(), text.bottom());
+    EXPECT_EQ(shadow.left(), text.left() + 6);
+    EXPECT_EQ(shadow.bottom(), text.bottom() + 6);
     // Every full text pixel stays text: the shadow lies under it.
     for (int y = 0; y < unshadowed.height(); ++y) {
         for (int x = 0; x < unshadowed.width(); ++x) {
