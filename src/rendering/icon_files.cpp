@@ -61,13 +61,20 @@ QString MakeIconPathRelative(const QString& path)
     if (path.isEmpty())
         return {};
     const QString absolute = ExpandIconPath(path);
-    // Compare real locations, so that a program folder reached through a
-    // link still contains its own files.
-    const QFileInfo file(absolute);
-    const QFileInfo base(ProgramFolder());
-    const QString filePath = file.exists() ? file.canonicalFilePath() : absolute;
-    const QString basePath = base.exists() ? base.canonicalFilePath() : QDir::cleanPath(ProgramFolder());
-    QString relative = QDir(basePath).relativeFilePath(filePath);
+    const QString base = QDir::cleanPath(ProgramFolder());
+    QString relative = QDir(base).relativeFilePath(absolute);
+    // A file that lies outside only by its written path may still be inside
+    // when the program folder is reached through a link: compare the real
+    // locations then. Links inside the folder keep their own names.
+    if (relative.startsWith(QLatin1String("../"))) {
+        const QString realFile = QFileInfo(absolute).canonicalFilePath();
+        const QString realBase = QFileInfo(base).canonicalFilePath();
+        if (!realFile.isEmpty() && !realBase.isEmpty()) {
+            const QString inside = QDir(realBase).relativeFilePath(realFile);
+            if (!inside.startsWith(QLatin1String("../")))
+                relative = inside;
+        }
+    }
     relative.replace('/', '\\');
     return relative;
 }

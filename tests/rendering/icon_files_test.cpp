@@ -64,6 +64,30 @@ TEST(IconFiles, FilesOutsideTheProgramFolderStepOutOfIt)
     EXPECT_EQ(QFileInfo(ExpandIconPath(stored)).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
 }
 
+TEST(IconFiles, LinksInsideTheProgramFolderKeepTheirOwnName)
+{
+    // A picture library linked into the program folder: the stored path names
+    // the link, so the project keeps working wherever the link points.
+    ScopedProgramFolder home;
+    QTemporaryDir other;
+    const QString target = other.path() + QStringLiteral("/pic.gif");
+    QFile(target).open(QIODevice::WriteOnly);
+    QDir(home.path()).mkdir(QStringLiteral("images"));
+    ASSERT_TRUE(QFile::link(target, home.path() + QStringLiteral("images/pic.gif")));
+    ASSERT_TRUE(QFile::link(other.path(), home.path() + QStringLiteral("library")));
+    EXPECT_EQ(MakeIconPathRelative(home.path() + QStringLiteral("images/pic.gif")), QStringLiteral("images\\pic.gif"));
+    EXPECT_EQ(MakeIconPathRelative(home.path() + QStringLiteral("library/pic.gif")), QStringLiteral("library\\pic.gif"));
+
+    // The program folder itself reached through a link still holds its files.
+    QTemporaryDir outer;
+    const QString linkedHome = outer.path() + QStringLiteral("/app");
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(home.path()), linkedHome));
+    qputenv("ZANDREL_HOME", (linkedHome + QStringLiteral("/")).toLocal8Bit());
+    const QString own = home.write(QStringLiteral("images/own.gif"), "x");
+    EXPECT_EQ(MakeIconPathRelative(own), QStringLiteral("images\\own.gif"));
+    EXPECT_EQ(MakeIconPathRelative(linkedHome + QStringLiteral("/images/own.gif")), QStringLiteral("images\\own.gif"));
+}
+
 TEST(IconFiles, LoadsEachKindAtItsSize)
 {
     ScopedProgramFolder home;
