@@ -83,6 +83,21 @@ TEST(WebButtonModel, IdleStateShowsNormalOrLatchedImage)
     noDown.Down = -1;
     noDown.ShowIdleState();
     EXPECT_EQ(noDown.Picture(), noDown.NormalImage);
+
+    // The pressed image needs both the state number and a picture.
+    button.Template.StateImage3 = 0;
+    button.ShowIdleState();
+    EXPECT_EQ(button.Picture(), button.NormalImage);
+    button.Template.StateImage3 = 3;
+    button.DownImage.clear();
+    button.ShowIdleState();
+    EXPECT_EQ(button.Picture(), button.NormalImage);
+
+    // Neither image: nothing is shown, and the control keeps its size.
+    button.Template.StateImage1 = 0;
+    button.ShowIdleState();
+    EXPECT_FALSE(button.HasPicture());
+    EXPECT_EQ(button.ControlSize(), QSize(30, 10));
 }
 
 TEST(WebButtonModel, SelectionFrameIsDrawnOnACopyOnly)
