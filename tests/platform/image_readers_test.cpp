@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace fixtures;
 
 namespace {
@@ -66,6 +68,89 @@ TEST(IcoReader, ReadsAlphaAndMaskTransparency)
         EXPECT_EQ(qAlpha(image->pixel(0, 0)), 0) << bitCount;
         EXPECT_EQ(image->pixel(5, 7), kBlue) << bitCount;
         EXPECT_EQ(image->pixel(15, 15), kBlue) << bitCount;
+    }
+}
+
+namespace {
+
+// A one-image icon with a colour table: indexes row by row from the top,
+// the mask set where transparent is true.
+QByteArray PaletteIco(int bitCount, int width, int height, const std::vector<QRgb>& palette,
+                      const std::vector<int>& indexes, const std::vector<bool>& transparent)
+{
+    QByteArray dib;
+    PutU32(dib, 40);
+    PutU32(dib, quint32(width));
+    PutU32(dib, quint32(2 * height));
+    PutU16(dib, 1);
+    PutU16(dib, bitCount);
+    for (int i = 0; i < 6; ++i)
+        PutU32(dib, 0);
+    for (QRgb c : palette)
+        PutU32(dib, c & 0xFFFFFFu);
+    const int xorStride = ((width * bitCount + 31) / 32) * 4;
+    const int andStride = ((width + 31) / 32) * 4;
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(xorStride, '\0');
+        for (int x = 0; x < width; ++x) {
+            const int bit = x * bitCount;
+            const int shift = 8 - bitCount - bit % 8;
+            row[bit / 8] = char(quint8(row[bit / 8]) | (indexes[std::size_t(y * width + x)] << shift));
+        }
+        dib += row;
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(andStride, '\0');
+        for (int x = 0; x < width; ++x)
+            if (transparent[std::size_t(y * width + x)])
+                row[x / 8] = char(quint8(row[x / 8]) | (0x80 >> (x % 8)));
+        dib += row;
+    }
+    QByteArray ico;
+    PutU16(ico, 0);
+    PutU16(ico, 1);
+    PutU16(ico, 1);
+    ico.append(char(width));
+    ico.append(char(height));
+    ico.append(char(bitCount == 8 ? 0 : 1 << bitCount));
+    ico.append('\0');
+    PutU16(ico, 1);
+    PutU16(ico, bitCount);
+    PutU32(ico, quint32(dib.size()));
+    PutU32(ico, 22);
+    return ico + dib;
+}
+
+} // namespace
+
+TEST(IcoReader, ReadsColourTablesOfEveryDepth)
+{
+    // 16 x 2: index x % colours on the top row, reversed on the bottom row;
+    // the last pixel of the top row is masked out.
+    for (int bitCount : {1, 4, 8}) {
+        const int colours = 1 << std::min(bitCount, 4);
+        std::vector<QRgb> palette(std::size_t(1) << bitCount, 0xFF000000u);
+        for (int i = 0; i < colours; ++i)
+            palette[std::size_t(i)] = qRgb(i * 16, 255 - i * 16, i * 7);
+        std::vector<int> indexes(32);
+        std::vector<bool> transparent(32, false);
+        for (int x = 0; x < 16; ++x) {
+            indexes[std::size_t(x)] = x % colours;
+            indexes[std::size_t(16 + x)] = (15 - x) % colours;
+        }
+        transparent[15] = true;
+        const Result<QImage> image = DecodeIco(PaletteIco(bitCount, 16, 2, palette, indexes, transparent), QSize(16, 2));
+        ASSERT_TRUE(image.ok()) << bitCount << ": " << image.message().toStdString();
+        ASSERT_EQ(image->size(), QSize(16, 2));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (y == 0 && x == 15) {
+                    EXPECT_EQ(qAlpha(image->pixel(x, y)), 0) << bitCount;
+                    continue;
+                }
+                EXPECT_EQ(image->pixel(x, y), palette[std::size_t(indexes[std::size_t(y * 16 + x)])])
+                    << bitCount << " at " << x << "," << y;
+            }
     }
 }
 
