@@ -86,6 +86,18 @@ Result<QImage> DecodeDibEntry(const QByteArray& data)
     const int height = doubledHeight / 2;
 
     qsizetype at = headerSize;
+    if (compression == 3) {
+        // The channel masks follow a plain information header and lie
+        // inside the larger ones. Only the usual byte order is read.
+        const qsizetype masksAt = kInfoHeaderSize;
+        if (headerSize == kInfoHeaderSize)
+            at += 12;
+        if (data.size() < masksAt + 12)
+            return Damaged();
+        if (U32(data, masksAt) != 0x00FF0000u || U32(data, masksAt + 4) != 0x0000FF00u ||
+            U32(data, masksAt + 8) != 0x000000FFu)
+            return failure(QStringLiteral("The icon uses a compression that cannot be read."));
+    }
     std::vector<QRgb> palette;
     if (bitCount <= 8) {
         const quint32 maxColors = 1u << bitCount;

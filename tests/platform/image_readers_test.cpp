@@ -154,6 +154,28 @@ TEST(IcoReader, ReadsColourTablesOfEveryDepth)
     }
 }
 
+TEST(IcoReader, SkipsTheChannelMasksOfABitfieldImage)
+{
+    QImage picture = SolidImage(16, 16, kBlue);
+    picture.setPixel(0, 15, kRed);
+    QByteArray ico = MakeIco({{picture, 32}});
+    const int dibAt = 22;
+    QByteArray masks;
+    for (quint32 mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu})
+        PutU32(masks, mask);
+    ico.insert(dibAt + 40, masks);
+    ico[dibAt + 16] = char(3); // BI_BITFIELDS
+    ico[14] = char(quint8(ico[14]) + 12); // entry size
+    const Result<QImage> image = DecodeIco(ico);
+    ASSERT_TRUE(image.ok()) << image.message().toStdString();
+    EXPECT_EQ(image->pixel(0, 15), kRed);
+    EXPECT_EQ(image->pixel(1, 15), kBlue);
+    EXPECT_EQ(image->pixel(15, 0), kBlue);
+
+    ico[dibAt + 40] = char(0x1F); // a channel layout of its own
+    EXPECT_FALSE(DecodeIco(ico).ok());
+}
+
 TEST(IcoReader, TakesTheSixteenPixelImageOfAMultiSizeIcon)
 {
     const QByteArray ico = MakeIco({{SolidImage(32, 32, kRed), 32}, {SolidImage(16, 16, kGreen), 32},
