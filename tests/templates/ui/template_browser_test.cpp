@@ -1,5 +1,9 @@
 #include "app/ui/program_windows.h"
+#include "platform/ui/up_down.h"
 #include "project/ui/form_main.h"
+#include "project/ui/form_options.h"
+#include "rendering/color_adjust.h"
+#include "rendering/ui/web_button.h"
 #include "templates/apply_template.h"
 #include "templates/library_paths.h"
 #include "templates/theme_names.h"
@@ -14,6 +18,7 @@
 #include "../template_fixtures.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -246,6 +251,63 @@ TEST_F(TemplateBrowser, ADoubleClickGivesTheTemplateToTheSelectedButtons)
     FormButtonTemplate->Applythistemplate1->trigger();
     EXPECT_EQ(firstTemplate.Name, QStringLiteral("round"));
     FormMain->TemplateTargets = nullptr;
+}
+
+TEST_F(TemplateBrowser, ApplyingReachesTheSelectedButtonsOnTheCanvas)
+{
+    // The first activation made one button from "arrow" (green); two more
+    // follow it. The first and the last are selected.
+    ASSERT_EQ(FormMain->ButtonList.count(), 1);
+    FormMain->TbnAddImageClick();
+    FormMain->TbnAddImageClick();
+    ASSERT_EQ(FormMain->ButtonList.count(), 3);
+    const bool selected[] = {true, false, true};
+    for (int i = 0; i < 3; ++i)
+        FormMain->ButtonList.button(i)->Selected = selected[i] ? -1 : 0;
+    FormMain->Modified = 0;
+
+    // "square" is blue; its colour settings swap red and blue and brighten.
+    TTemplateConfig* square = FormMain->ThemeList.findTemplate(FormMain->ThemeList.findTheme("Aqua"), "square");
+    square->RedSource = 2;
+    square->BlueSource = 0;
+    square->Brightness = 10;
+    QTest::mouseDClick(square->Thumbnail, Qt::LeftButton);
+
+    // A pixel of the face, inside the edges and away from the text.
+    auto face = [](int i) {
+        const TWebButton* b = dynamic_cast<TWebButton*>(FormMain->ButtonList.button(i));
+        return b->Picture().pixel(5, 4);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const WebButtonModel& b = *FormMain->ButtonList.button(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b.Template.Name, selected[i] ? QStringLiteral("square") : QStringLiteral("arrow"));
+        EXPECT_EQ(b.Template.Thumbnail, nullptr);
+        EXPECT_EQ(b.Template.Theme, nullptr);
+        EXPECT_EQ(b.Config.RedSource, selected[i] ? 2 : 0);
+        EXPECT_EQ(b.Config.BlueSource, selected[i] ? 0 : 2);
+        EXPECT_EQ(b.Config.Brightness, selected[i] ? 10 : 0);
+    }
+    // The bar is drawn anew: the selected buttons show the recoloured blue
+    // (now mostly red), the other one stays green.
+    EXPECT_GT(RedOf(face(0)), 200);
+    EXPECT_LT(BlueOf(face(0)), 60);
+    EXPECT_EQ(face(2), face(0));
+    EXPECT_GT(GreenOf(face(1)), 120);
+    EXPECT_LT(RedOf(face(1)), 60);
+    // The options window shows the first selected button, and the project
+    // is changed.
+    EXPECT_EQ(FormOptions->udBrightness->position(), 10);
+    EXPECT_EQ(FormOptions->CmbPresetColors->currentIndex(), ColorMapToPresetIndex(2, 1, 0));
+    EXPECT_EQ(FormMain->Modified, -1);
+
+    // With nothing selected no button changes.
+    for (int i = 0; i < 3; ++i)
+        FormMain->ButtonList.button(i)->Selected = 0;
+    FormButtonTemplate->PopupComponent = Thumbnail("Aqua", "round");
+    FormButtonTemplate->Applythistemplate1->trigger();
+    EXPECT_EQ(FormMain->ButtonList.button(0)->Template.Name, QStringLiteral("square"));
+    EXPECT_EQ(FormMain->ButtonList.button(1)->Template.Name, QStringLiteral("arrow"));
 }
 
 TEST_F(TemplateBrowser, DeletingATemplateAsksFirst)
