@@ -23,6 +23,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -142,6 +143,8 @@ TEST_F(TemplateBrowser, StartsWithTheSortedThemesAndTheFirstThemesThumbnails)
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_TRUE(desktop.messages[0].text.startsWith("Error when loading button template file \""
                                                     + TemplateLibraryFolder() + "metal/broken.zdt\" :  "));
+    EXPECT_TRUE(desktop.messages[0].text.endsWith('.'));
+    EXPECT_FALSE(desktop.messages[0].text.endsWith(".."));
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
 }
 
@@ -161,6 +164,7 @@ TEST_F(TemplateBrowser, CaptionsAndHints)
     EXPECT_EQ(Thumbnail("Aqua", "round")->toolTip(), QStringLiteral("Double click to apply.\nRight click for more options..."));
     EXPECT_EQ(Thumbnail("Aqua", "round")->size(), QSize(90, 24));
     EXPECT_EQ(FormAddTheme->windowTitle(), QStringLiteral("Add button theme"));
+    EXPECT_EQ(FormAddTheme->LblName->text(), QStringLiteral("Please input the button theme name:"));
     EXPECT_EQ(FormAddTheme->BtnOk->text(), QStringLiteral("Ok"));
     EXPECT_EQ(FormAddTheme->BtnCancel->text(), QStringLiteral("Cancel"));
 }
@@ -397,9 +401,14 @@ TEST_F(TemplateBrowser, RenamingAThemeMovesItsFolderAndItsItem)
 
 TEST_F(TemplateBrowser, DeletingAThemeRemovesItsFolderAndShowsTheNext)
 {
-    desktop.answers = {MessageAnswer::Cancel};
+    desktop.answers = {MessageAnswer::No, MessageAnswer::Cancel};
+    FormButtonTemplate->mnuDeleteTheme->trigger();
     FormButtonTemplate->mnuDeleteTheme->trigger();
     EXPECT_EQ(ListedThemes().size(), 3);
+    EXPECT_TRUE(QFileInfo::exists(home.path() + "template/Aqua/round.zdt"));
+    EXPECT_EQ(desktop.messages.back().text,
+              QStringLiteral("All button templates in this theme will be deleted. Are you sure you want to delete "
+                             "this button theme?"));
     EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Warning);
     EXPECT_EQ(desktop.messages.back().buttons, MessageButtons::YesNoCancel);
 
