@@ -178,6 +178,13 @@ Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QSt
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return failure(QStringLiteral("Could not write the file \"%1\": %2").arg(NativeFolder(path), file.errorString()));
+    // The file replaces the template's file of any other letter case too,
+    // which the next start would otherwise read in its place.
+    const QString written = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const QString& other : TemplateFiles(templateFolder, folderName, tpl->Name)) {
+        if (QDir::cleanPath(QFileInfo(other).absoluteFilePath()) != written && !QFile::remove(other))
+            return failure(QStringLiteral("Could not delete the file \"%1\".").arg(NativeFolder(other)));
+    }
     TThemeListNode* theme = library.addTheme(folderName);
     return library.putTemplate(theme, std::move(tpl));
 }

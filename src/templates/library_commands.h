@@ -45,7 +45,8 @@ Status DeleteTemplateFromLibrary(ThemeLibrary& library, const QString& templateF
 
 // Writes tpl into the folder of the theme named themeName (created when
 // missing), then puts it into that theme (created when missing): a template
-// of the same name ignoring case is replaced in place. Returns the record
-// that holds it in the library; on a write error the library is unchanged.
+// of the same name ignoring case is replaced in place, and so are its files
+// of other letter cases (they are deleted). Returns the record that holds
+// it in the library; on a write error the library is unchanged.
 Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QString& templateFolder,
                                                 const QString& themeName, std::unique_ptr<TTemplateConfig> tpl);

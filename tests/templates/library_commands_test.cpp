@@ -254,6 +254,16 @@ TEST_F(LibraryOnDisk, StoringATemplateWritesItsFileAndReplacesTheSameName)
     EXPECT_EQ(a->Name, QStringLiteral("A"));
     EXPECT_TRUE(exists("template/Glass/A.zdt"));
     EXPECT_FALSE(exists("template/glass"));
+    // The old file of another letter case goes: the next start reads the
+    // stored template, not the one it replaced.
+    EXPECT_FALSE(exists("template/Glass/a.zdt"));
+    {
+        const ThemeLibrary reloaded = LoadThemeLibrary(folder, {});
+        const TTemplateConfig* again = reloaded.findTemplate(reloaded.findTheme("Glass"), "a");
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->Name, QStringLiteral("A"));
+        EXPECT_EQ(again->StateBitmap1.pixel(5, 5), clBlue);
+    }
 
     auto added = StoreTemplateInLibrary(lib, folder, "New", std::make_unique<TTemplateConfig>(MakeTemplate("n", clBlue)));
     ASSERT_TRUE(added);
