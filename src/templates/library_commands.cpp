@@ -31,6 +31,31 @@ bool IsDirectChild(const QString& templateFolder, const QString& name, const QSt
     return QDir::cleanPath(child.absolutePath()) == parent && child.fileName() == name;
 }
 
+// The entries directly inside folder whose names equal name ignoring case.
+// The library reads names ignoring case, so on a case-sensitive disk one
+// theme or template may stand for several entries.
+QStringList EntriesIgnoringCase(const QString& folder, const QString& name, QDir::Filters kind)
+{
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(kind | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (IsPlainEntryName(entry) && QString::compare(entry, name, Qt::CaseInsensitive) == 0)
+            paths << dir.filePath(entry);
+    }
+    return paths;
+}
+
+// Every file the library read as the template templateName of the theme
+// themeName: all letter cases of the file name, in all letter cases of the
+// theme folder.
+QStringList TemplateFiles(const QString& templateFolder, const QString& themeName, const QString& templateName)
+{
+    QStringList files;
+    for (const QString& themeFolder : EntriesIgnoringCase(templateFolder, themeName, QDir::Dirs))
+        files << EntriesIgnoringCase(themeFolder, templateName + kTemplateFileExtension, QDir::Files);
+    return files;
+}
+
 bool EnsureFolder(const QString& folder)
 {
     return QFileInfo(folder).isDir() || QDir().mkdir(folder);
@@ -90,21 +115,24 @@ Status DeleteThemeFromLibrary(ThemeLibrary& library, const QString& templateFold
     if (library.indexOf(theme) < 0)
         return failure(QStringLiteral("The button theme is no longer in the library."));
     const QString folder = ThemeFolderPath(templateFolder, theme->Name);
-    const QString entry = templateFolder + theme->Name;
-    const QFileInfo info(entry);
-    if (info.isDir() || info.isSymLink()) {
-        if (!IsDirectChild(templateFolder, theme->Name, folder)) {
-            return failure(QStringLiteral("The folder \"%1\" is not a theme folder of \"%2\"; it was not deleted.")
-                               .arg(NativeFolder(folder), NativeFolder(templateFolder)));
-        }
+    const QFileInfo info(templateFolder + theme->Name);
+    if ((info.isDir() || info.isSymLink()) && !IsDirectChild(templateFolder, theme->Name, folder)) {
+        return failure(QStringLiteral("The folder \"%1\" is not a theme folder of \"%2\"; it was not deleted.")
+                           .arg(NativeFolder(folder), NativeFolder(templateFolder)));
+    }
+    for (const QString& entry : EntriesIgnoringCase(templateFolder, theme->Name, QDir::AllEntries)) {
+        const QFileInfo found(entry);
+        if (!found.isDir() && !found.isSymLink())
+            continue; // a plain file of that name is not the theme's to delete
         // A link is removed as a link: what it points at is not the library's.
-        const bool removed = info.isSymLink() ? QFile::remove(entry) : removeTree(entry);
+        const bool removed = found.isSymLink() ? QFile::remove(entry) : removeTree(entry);
         if (!removed) {
             const QString themeName = theme->Name;
             library.removeTemplatesIf(theme, [&](const TTemplateConfig& tpl) {
-                return !QFileInfo::exists(TemplateFilePath(templateFolder, themeName, tpl.Name));
+                return TemplateFiles(templateFolder, themeName, tpl.Name).isEmpty();
             });
-            return failure(QStringLiteral("Could not delete the theme folder \"%1\".").arg(NativeFolder(folder)));
+            return failure(QStringLiteral("Could not delete the theme folder \"%1\".")
+                               .arg(NativeFolder(QDir(entry).path() + '/')));
         }
     }
     library.removeTheme(theme);
@@ -116,9 +144,8 @@ Status DeleteTemplateFromLibrary(ThemeLibrary& library, const QString& templateF
     const TThemeListNode* theme = library.themeOf(tpl);
     if (!theme)
         return failure(QStringLiteral("The button template is no longer in the library."));
-    if (IsPlainEntryName(theme->Name) && IsPlainEntryName(tpl->Name)) {
-        const QString path = TemplateFilePath(templateFolder, theme->Name, tpl->Name);
-        if (QFileInfo(path).isFile() && !QFile::remove(path))
+    for (const QString& path : TemplateFiles(templateFolder, theme->Name, tpl->Name)) {
+        if (!QFile::remove(path))
             return failure(QStringLiteral("Could not delete the file \"%1\".").arg(NativeFolder(path)));
     }
     library.removeTemplate(tpl);
@@ -151,6 +178,13 @@ Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QSt
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return failure(QStringLiteral("Could not write the file \"%1\": %2").arg(NativeFolder(path), file.errorString()));
+    // The file replaces the template's file of any other letter case too,
+    // which the next start would otherwise read in its place.
+    const QString written = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const QString& other : TemplateFiles(templateFolder, folderName, tpl->Name)) {
+        if (QDir::cleanPath(QFileInfo(other).absoluteFilePath()) != written && !QFile::remove(other))
+            return failure(QStringLiteral("Could not delete the file \"%1\".").arg(NativeFolder(other)));
+    }
     TThemeListNode* theme = library.addTheme(folderName);
     return library.putTemplate(theme, std::move(tpl));
 }

@@ -23,10 +23,12 @@ Result<TThemeListNode*> AddThemeToLibrary(ThemeLibrary& library, const QString& 
 Status RenameThemeInLibrary(ThemeLibrary& library, const QString& templateFolder, TThemeListNode* theme,
                             const QString& typedName);
 
-// Deletes theme with its templates and its folder with everything in it.
-// The folder removed is always the theme's own folder directly below the
-// template folder; a theme without a folder (a plain file of that name
-// counts as none) is only taken out of the library. When the folder cannot
+// Deletes theme with its templates and its folder with everything in it
+// (on a case-sensitive disk: every folder whose name differs from the
+// theme's only in letter case, as loading read them all as this theme).
+// The folders removed are always directly below the template folder; a
+// theme without a folder (a plain file of that name counts as none) is only
+// taken out of the library. When the folder cannot
 // be removed whole the theme stays, keeping the templates whose files are
 // still there. removeTree removes a folder with everything in it and says
 // whether all of it went (the default does so on disk).
@@ -35,13 +37,16 @@ bool RemoveFolderTree(const QString& folder);
 Status DeleteThemeFromLibrary(ThemeLibrary& library, const QString& templateFolder, TThemeListNode* theme,
                               const FolderTreeRemover& removeTree = RemoveFolderTree);
 
-// Deletes tpl and its file. A template that is not in the library changes
-// nothing; a file that exists but cannot be deleted keeps the template.
+// Deletes tpl and its file (every file loading read as it: its name in any
+// letter case, in the theme's folders of any letter case). A template that
+// is not in the library changes nothing; a file that exists but cannot be
+// deleted keeps the template.
 Status DeleteTemplateFromLibrary(ThemeLibrary& library, const QString& templateFolder, const TTemplateConfig* tpl);
 
 // Writes tpl into the folder of the theme named themeName (created when
 // missing), then puts it into that theme (created when missing): a template
-// of the same name ignoring case is replaced in place. Returns the record
-// that holds it in the library; on a write error the library is unchanged.
+// of the same name ignoring case is replaced in place, and so are its files
+// of other letter cases (they are deleted). Returns the record that holds
+// it in the library; on a write error the library is unchanged.
 Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QString& templateFolder,
                                                 const QString& themeName, std::unique_ptr<TTemplateConfig> tpl);

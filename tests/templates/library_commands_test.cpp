@@ -119,6 +119,20 @@ TEST_F(LibraryOnDisk, DeletingAThemeRemovesItsFolderAndNothingElse)
         EXPECT_TRUE(exists(kept)) << kept;
 }
 
+TEST_F(LibraryOnDisk, DeletingAThemeRemovesTheFoldersReadAsIt)
+{
+    // "glass" was read as part of "Glass": it must not bring the theme back.
+    home.write("template/glass/c.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    home.write("template/Glassy/d.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    lib = LoadThemeLibrary(folder, {});
+    ASSERT_EQ(lib.templates(theme("Glass")).size(), 3u);
+    ASSERT_TRUE(DeleteThemeFromLibrary(lib, folder, theme("Glass")));
+    EXPECT_FALSE(exists("template/Glass"));
+    EXPECT_FALSE(exists("template/glass"));
+    EXPECT_TRUE(exists("template/Glassy/d.zdt"));
+    EXPECT_EQ(ThemeNames(LoadThemeLibrary(folder, {})), QStringList({"Glassy", "loose.txt", "Metal"}));
+}
+
 TEST_F(LibraryOnDisk, DeletingAThemeThatIsAPlainFileLeavesTheFile)
 {
     ASSERT_TRUE(DeleteThemeFromLibrary(lib, folder, theme("loose.txt")));
@@ -184,6 +198,35 @@ TEST_F(LibraryOnDisk, DeletingTemplatesRemovesTheirFiles)
     EXPECT_TRUE(exists("template/Glass/b.zdt"));
 }
 
+TEST_F(LibraryOnDisk, DeletingATemplateRemovesItsFilesWhateverTheirLetterCase)
+{
+    // Files the library read as one template: another case of the
+    // extension, case twins in one folder, a theme folder's case twin.
+    home.write("template/Glass/Arrow.ZDT", TemplateBytes(MakeTemplate("x", clRed)));
+    home.write("template/Glass/Twin.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    home.write("template/Glass/twin.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    home.write("template/glass/Twin.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    home.write("template/glass/c.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    home.write("template/Glass/arrow.zdt.bak", "not a template");
+    lib = LoadThemeLibrary(folder, {});
+    TThemeListNode* glass = theme("Glass");
+    for (const char* name : {"arrow", "twin", "c"}) {
+        ASSERT_TRUE(DeleteTemplateFromLibrary(lib, folder, lib.findTemplate(glass, name))) << name;
+    }
+    for (const char* gone : {"template/Glass/Arrow.ZDT", "template/Glass/Twin.zdt", "template/Glass/twin.zdt",
+                             "template/glass/Twin.zdt", "template/glass/c.zdt"})
+        EXPECT_FALSE(exists(gone)) << gone;
+    EXPECT_TRUE(exists("template/Glass/arrow.zdt.bak"));
+    EXPECT_TRUE(exists("template/Glass/a.zdt"));
+
+    // The next start finds the same library.
+    const ThemeLibrary reloaded = LoadThemeLibrary(folder, {});
+    QStringList names;
+    for (const TTemplateConfig* t : reloaded.templates(reloaded.findTheme("Glass")))
+        names << t->Name;
+    EXPECT_EQ(names, QStringList({"a", "b"}));
+}
+
 TEST_F(LibraryOnDisk, ATemplateOutsideTheLibraryTouchesNoFile)
 {
     // Its theme cannot be found: no path is built on an empty theme name.
@@ -211,6 +254,16 @@ TEST_F(LibraryOnDisk, StoringATemplateWritesItsFileAndReplacesTheSameName)
     EXPECT_EQ(a->Name, QStringLiteral("A"));
     EXPECT_TRUE(exists("template/Glass/A.zdt"));
     EXPECT_FALSE(exists("template/glass"));
+    // The old file of another letter case goes: the next start reads the
+    // stored template, not the one it replaced.
+    EXPECT_FALSE(exists("template/Glass/a.zdt"));
+    {
+        const ThemeLibrary reloaded = LoadThemeLibrary(folder, {});
+        const TTemplateConfig* again = reloaded.findTemplate(reloaded.findTheme("Glass"), "a");
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->Name, QStringLiteral("A"));
+        EXPECT_EQ(again->StateBitmap1.pixel(5, 5), clBlue);
+    }
 
     auto added = StoreTemplateInLibrary(lib, folder, "New", std::make_unique<TTemplateConfig>(MakeTemplate("n", clBlue)));
     ASSERT_TRUE(added);

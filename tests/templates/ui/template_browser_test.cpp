@@ -1,5 +1,9 @@
 #include "app/ui/program_windows.h"
+#include "platform/ui/up_down.h"
 #include "project/ui/form_main.h"
+#include "project/ui/form_options.h"
+#include "rendering/color_adjust.h"
+#include "rendering/ui/web_button.h"
 #include "templates/apply_template.h"
 #include "templates/library_paths.h"
 #include "templates/theme_names.h"
@@ -14,10 +18,12 @@
 #include "../template_fixtures.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -137,6 +143,8 @@ TEST_F(TemplateBrowser, StartsWithTheSortedThemesAndTheFirstThemesThumbnails)
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_TRUE(desktop.messages[0].text.startsWith("Error when loading button template file \""
                                                     + TemplateLibraryFolder() + "metal/broken.zdt\" :  "));
+    EXPECT_TRUE(desktop.messages[0].text.endsWith('.'));
+    EXPECT_FALSE(desktop.messages[0].text.endsWith(".."));
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
 }
 
@@ -156,6 +164,7 @@ TEST_F(TemplateBrowser, CaptionsAndHints)
     EXPECT_EQ(Thumbnail("Aqua", "round")->toolTip(), QStringLiteral("Double click to apply.\nRight click for more options..."));
     EXPECT_EQ(Thumbnail("Aqua", "round")->size(), QSize(90, 24));
     EXPECT_EQ(FormAddTheme->windowTitle(), QStringLiteral("Add button theme"));
+    EXPECT_EQ(FormAddTheme->LblName->text(), QStringLiteral("Please input the button theme name:"));
     EXPECT_EQ(FormAddTheme->BtnOk->text(), QStringLiteral("Ok"));
     EXPECT_EQ(FormAddTheme->BtnCancel->text(), QStringLiteral("Cancel"));
 }
@@ -248,6 +257,63 @@ TEST_F(TemplateBrowser, ADoubleClickGivesTheTemplateToTheSelectedButtons)
     FormMain->TemplateTargets = nullptr;
 }
 
+TEST_F(TemplateBrowser, ApplyingReachesTheSelectedButtonsOnTheCanvas)
+{
+    // The first activation made one button from "arrow" (green); two more
+    // follow it. The first and the last are selected.
+    ASSERT_EQ(FormMain->ButtonList.count(), 1);
+    FormMain->TbnAddImageClick();
+    FormMain->TbnAddImageClick();
+    ASSERT_EQ(FormMain->ButtonList.count(), 3);
+    const bool selected[] = {true, false, true};
+    for (int i = 0; i < 3; ++i)
+        FormMain->ButtonList.button(i)->Selected = selected[i] ? -1 : 0;
+    FormMain->Modified = 0;
+
+    // "square" is blue; its colour settings swap red and blue and brighten.
+    TTemplateConfig* square = FormMain->ThemeList.findTemplate(FormMain->ThemeList.findTheme("Aqua"), "square");
+    square->RedSource = 2;
+    square->BlueSource = 0;
+    square->Brightness = 10;
+    QTest::mouseDClick(square->Thumbnail, Qt::LeftButton);
+
+    // A pixel of the face, inside the edges and away from the text.
+    auto face = [](int i) {
+        const TWebButton* b = dynamic_cast<TWebButton*>(FormMain->ButtonList.button(i));
+        return b->Picture().pixel(5, 4);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const WebButtonModel& b = *FormMain->ButtonList.button(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b.Template.Name, selected[i] ? QStringLiteral("square") : QStringLiteral("arrow"));
+        EXPECT_EQ(b.Template.Thumbnail, nullptr);
+        EXPECT_EQ(b.Template.Theme, nullptr);
+        EXPECT_EQ(b.Config.RedSource, selected[i] ? 2 : 0);
+        EXPECT_EQ(b.Config.BlueSource, selected[i] ? 0 : 2);
+        EXPECT_EQ(b.Config.Brightness, selected[i] ? 10 : 0);
+    }
+    // The bar is drawn anew: the selected buttons show the recoloured blue
+    // (now mostly red), the other one stays green.
+    EXPECT_GT(RedOf(face(0)), 200);
+    EXPECT_LT(BlueOf(face(0)), 60);
+    EXPECT_EQ(face(2), face(0));
+    EXPECT_GT(GreenOf(face(1)), 120);
+    EXPECT_LT(RedOf(face(1)), 60);
+    // The options window shows the first selected button, and the project
+    // is changed.
+    EXPECT_EQ(FormOptions->udBrightness->position(), 10);
+    EXPECT_EQ(FormOptions->CmbPresetColors->currentIndex(), ColorMapToPresetIndex(2, 1, 0));
+    EXPECT_EQ(FormMain->Modified, -1);
+
+    // With nothing selected no button changes.
+    for (int i = 0; i < 3; ++i)
+        FormMain->ButtonList.button(i)->Selected = 0;
+    FormButtonTemplate->PopupComponent = Thumbnail("Aqua", "round");
+    FormButtonTemplate->Applythistemplate1->trigger();
+    EXPECT_EQ(FormMain->ButtonList.button(0)->Template.Name, QStringLiteral("square"));
+    EXPECT_EQ(FormMain->ButtonList.button(1)->Template.Name, QStringLiteral("arrow"));
+}
+
 TEST_F(TemplateBrowser, DeletingATemplateAsksFirst)
 {
     FormButtonTemplate->PopupComponent = Thumbnail("Aqua", "round");
@@ -335,9 +401,14 @@ TEST_F(TemplateBrowser, RenamingAThemeMovesItsFolderAndItsItem)
 
 TEST_F(TemplateBrowser, DeletingAThemeRemovesItsFolderAndShowsTheNext)
 {
-    desktop.answers = {MessageAnswer::Cancel};
+    desktop.answers = {MessageAnswer::No, MessageAnswer::Cancel};
+    FormButtonTemplate->mnuDeleteTheme->trigger();
     FormButtonTemplate->mnuDeleteTheme->trigger();
     EXPECT_EQ(ListedThemes().size(), 3);
+    EXPECT_TRUE(QFileInfo::exists(home.path() + "template/Aqua/round.zdt"));
+    EXPECT_EQ(desktop.messages.back().text,
+              QStringLiteral("All button templates in this theme will be deleted. Are you sure you want to delete "
+                             "this button theme?"));
     EXPECT_EQ(desktop.messages.back().icon, MessageIcon::Warning);
     EXPECT_EQ(desktop.messages.back().buttons, MessageButtons::YesNoCancel);
 
