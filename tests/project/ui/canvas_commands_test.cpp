@@ -300,6 +300,14 @@ TEST_F(CanvasTest, SpacingTypedIntoTheEdit)
     EXPECT_EQ(widget(1)->x(), 4 + firstWidth + 12);
     FormMain->RelayoutButtons(false);
     EXPECT_EQ(widget(1)->x(), 4 + firstWidth + 12);
+
+    // A pasted number too long for any integer is the largest spacing at
+    // once, as every later layout reads it from the edit.
+    FormMain->EdtSpacing->setText(QStringLiteral("99999999999999999999999"));
+    QTest::keyClick(FormMain->EdtSpacing, Qt::Key_End);
+    EXPECT_EQ(widget(1)->x(), 4 + firstWidth + 1000);
+    FormMain->RelayoutButtons(false);
+    EXPECT_EQ(widget(1)->x(), 4 + firstWidth + 1000);
 }
 
 TEST_F(CanvasTest, StateModeChangeReleasesTheLatch)
