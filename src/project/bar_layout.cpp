@@ -41,11 +41,23 @@ BarPlacement PlaceBar(const std::vector<QSize>& sizes, BarOrientation orientatio
 
 std::optional<int> ParseSpacingText(const QString& text)
 {
-    bool ok = false;
-    const qlonglong value = text.trimmed().toLongLong(&ok, 10);
-    if (!ok)
+    // The spacing up-down reads its edit by the same rule whenever the bar
+    // is laid out, so a long run of digits must mean the maximum here too,
+    // not "no number": otherwise the bar would jump only at the next layout.
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        negative = t[i++] == u'-';
+    if (i >= t.size())
         return std::nullopt;
-    return int(std::clamp<qlonglong>(value, kMinSpacing, kMaxSpacing));
+    long long value = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < u'0' || t[i] > u'9')
+            return std::nullopt;
+        value = std::min<long long>(value * 10 + (t[i].unicode() - u'0'), kMaxSpacing + 1LL);
+    }
+    return int(std::clamp<long long>(negative ? -value : value, kMinSpacing, kMaxSpacing));
 }
 
 QString NewButtonName(int existingCount)

@@ -63,11 +63,13 @@ TEST(BarLayout, SpacingTextIsATrimmedDecimalInRange)
     } cases[] = {
         {"12", 12},      {"  12  ", 12}, {"\t7\n", 7},          {"0", 0},  {"1000", 1000},
         {"1001", 1000},  {"-3", 0},      {"99999999999", 1000}, {"1a", {}}, {"a", {}},
-        {"", {}},        {"   ", {}},    {"1 2", {}},           {"0x10", {}}, {"99999999999999999999999", {}},
+        {"", {}},        {"   ", {}},    {"1 2", {}},           {"0x10", {}}, {"+7", 7}, {"-", {}},
+        {"99999999999999999999999", 1000}, // as the up-down reads it
+        {"-99999999999999999999999", 0},   {"\u0661\u0662", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ParseSpacingText(QString::fromLatin1(c.text)), c.value);
+        EXPECT_EQ(ParseSpacingText(QString::fromUtf8(c.text)), c.value);
     }
 }
 

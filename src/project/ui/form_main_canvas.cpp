@@ -8,9 +8,9 @@
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
 #include "project/bar_layout.h"
+#include "project/button_auto_size.h"
 #include "project/button_mouse.h"
 #include "project/ui/form_options.h"
-#include "rendering/button_size.h"
 #include "rendering/ui/web_button.h"
 #include "web/ui/form_preview.h"
 
@@ -25,14 +25,6 @@ namespace {
 TWebButton* CanvasButton(WebButtonModel* model)
 {
     return dynamic_cast<TWebButton*>(model);
-}
-
-void SetAutoSize(TButtonConfig& config)
-{
-    const QSize size = CalcButtonSize(config.Text, config.NormalFont, config.HotFont, config.NormalIcon,
-                                      config.NormalIconAlign, config.HotIcon, config.HotIconAlign);
-    config.Width = size.width();
-    config.Height = size.height();
 }
 
 } // namespace
@@ -204,7 +196,7 @@ void TFormMain::TbnAddImageClick()
     config.Text = NewButtonName(ButtonList.count());
     config.Hint = config.Text;
     if (config.AutoSize)
-        SetAutoSize(config);
+        SizeToContent(config);
 
     TWebButton* button = AppendButton(*tpl, config);
     button->Selected = -1;

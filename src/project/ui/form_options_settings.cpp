@@ -3,6 +3,7 @@
 // does so on the user's own gestures, so nothing here writes back.
 #include "project/ui/form_options.h"
 
+#include "project/button_auto_size.h"
 #include "project/ui/option_control_values.h"
 #include "rendering/button_size.h"
 #include "rendering/color_adjust.h"
@@ -150,10 +151,7 @@ void TFormOptions::ApplyOptionsTo(TButtonConfig& c) const
     readDesignFields(c);
     if (ChkAutosize->isChecked()) {
         c.AutoSize = -1;
-        const QSize size = CalcButtonSize(c.Text, c.NormalFont, c.HotFont, c.NormalIcon, c.NormalIconAlign, c.HotIcon,
-                                          c.HotIconAlign);
-        c.Width = size.width();
-        c.Height = size.height();
+        SizeToContent(c);
     } else {
         c.AutoSize = 0;
         c.Width = UpDownWidth->position();

@@ -1,5 +1,8 @@
 #include "canvas_fixture.h"
 
+#include "project/bar_layout.h"
+#include "rendering/button_size.h"
+
 #include <QDir>
 #include <QFile>
 #include "rendering/template_file.h"
@@ -119,6 +122,61 @@ TEST_F(CanvasTest, AddSelectsOnlyTheNewButtonAndReleasesTheLatch)
         EXPECT_EQ(b->Down, 0);
     // The new button copies the last one's settings but its text.
     EXPECT_EQ(FormMain->ButtonList.button(3)->Config.LinkAddress, FormMain->ButtonList.button(2)->Config.LinkAddress);
+}
+
+TEST_F(CanvasTest, AddCopiesTheLastButtonsSettingsAndSizesItsOwnName)
+{
+    addTemplate();
+    makeButtons(2);
+    // Every kind of field in the last button differs from the options
+    // window's values, so a new button can only have it from the copy.
+    TButtonConfig& last = FormMain->ButtonList.button(1)->Config;
+    last.VAlign = 2;
+    last.OffsetX = -7;
+    last.Brightness = 33;
+    last.Invert = -1;
+    last.NormalFont.Size = 24;
+    last.HotFont.Bold = true;
+    last.NormalShadowDepth = 4;
+    last.LinkEnabled = 0;
+    last.MenuEnabled = -1;
+    last.LinkAddress = QStringLiteral("page.html");
+    last.LinkTarget = QStringLiteral("_top");
+    last.MenuName = QStringLiteral("Products");
+    last.MenuOnMouseOver = 0;
+    last.MenuOffsetX = -20;
+    last.MenuVerPosition = 2;
+    last.BackColor = RGBColor(1, 2, 3);
+    last.StateMode = 1;
+
+    const struct {
+        const char* name;
+        bool autoSize;
+    } cases[] = {{"auto size: the size of the new name", true}, {"fixed size: the last button's size", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TButtonConfig& tail = FormMain->ButtonList.tail()->Button->Config;
+        tail.AutoSize = c.autoSize ? -1 : 0;
+        tail.Width = 500; // not what the text needs
+        tail.Height = 90;
+        const TButtonConfig before = tail;
+        FormMain->TbnAddImageClick();
+
+        const TButtonConfig& added = FormMain->ButtonList.tail()->Button->Config;
+        TButtonConfig expected = before;
+        expected.Text = NewButtonName(FormMain->ButtonList.count() - 1);
+        expected.Hint = expected.Text;
+        if (c.autoSize) {
+            const QSize size = CalcButtonSize(expected.Text, expected.NormalFont, expected.HotFont,
+                                              expected.NormalIcon, expected.NormalIconAlign, expected.HotIcon,
+                                              expected.HotIconAlign);
+            ASSERT_NE(size.width(), 500);
+            expected.Width = size.width();
+            expected.Height = size.height();
+        }
+        EXPECT_TRUE(added == expected);
+        EXPECT_EQ(widget(FormMain->ButtonList.count() - 1)->size(), QSize(expected.Width, expected.Height));
+    }
 }
 
 TEST_F(CanvasTest, NamesRepeatAfterDeletion)
@@ -242,6 +300,14 @@ TEST_F(CanvasTest, SpacingTypedIntoTheEdit)
     EXPECT_EQ(widget(1)->x(), 4 + firstWidth + 12);
     FormMain->RelayoutButtons(false);
     EXPECT_EQ(widget(1)->x(), 4 + firstWidth + 12);
+
+    // A pasted number too long for any integer is the largest spacing at
+    // once, as every later layout reads it from the edit.
+    FormMain->EdtSpacing->setText(QStringLiteral("99999999999999999999999"));
+    QTest::keyClick(FormMain->EdtSpacing, Qt::Key_End);
+    EXPECT_EQ(widget(1)->x(), 4 + firstWidth + 1000);
+    FormMain->RelayoutButtons(false);
+    EXPECT_EQ(widget(1)->x(), 4 + firstWidth + 1000);
 }
 
 TEST_F(CanvasTest, StateModeChangeReleasesTheLatch)
@@ -303,14 +369,64 @@ TEST_F(CanvasTest, ApplyOptionsWritesIntoEverySelectedButton)
     addTemplate();
     makeButtons(3);
     select("x.x");
+    for (WebButtonModel* b : FormMain->ButtonList.buttons()) {
+        b->Config.BackColor = RGBColor(9, 8, 7);
+        b->Config.StateMode = 3;
+    }
+    const TButtonConfig unselected = FormMain->ButtonList.button(1)->Config;
     FormOptions->udBrightness->setPosition(40);
+    FormOptions->ChkAutosize->setChecked(false);
+    FormOptions->UpDownWidth->setPosition(77);
+    FormOptions->UpDownHeight->setPosition(31);
     FormMain->Modified = 0;
     FormMain->ApplyOptionsToSelected();
-    EXPECT_EQ(FormMain->ButtonList.button(0)->Config.Brightness, 40);
-    EXPECT_EQ(FormMain->ButtonList.button(1)->Config.Brightness, 0);
-    EXPECT_EQ(FormMain->ButtonList.button(2)->Config.Brightness, 40);
+    for (int i : {0, 2}) {
+        const TButtonConfig& c = FormMain->ButtonList.button(i)->Config;
+        EXPECT_EQ(c.Brightness, 40);
+        EXPECT_EQ(c.AutoSize, 0);
+        EXPECT_EQ(QSize(c.Width, c.Height), QSize(77, 31));
+        EXPECT_EQ(widget(i)->size(), QSize(77, 31));
+        EXPECT_EQ(c.Hint, c.Text);
+        // The bar's settings stay the main window's.
+        EXPECT_EQ(c.BackColor, RGBColor(9, 8, 7));
+        EXPECT_EQ(c.StateMode, 3);
+    }
+    EXPECT_TRUE(FormMain->ButtonList.button(1)->Config == unselected);
     EXPECT_EQ(bar(), "*Button1 Button2 *Button3"); // texts untouched
     EXPECT_EQ(FormMain->Modified, -1);
+}
+
+TEST_F(CanvasTest, OrientationSwitchesHintsLayoutAndTheMenuPage)
+{
+    addTemplate();
+    makeButtons(2);
+    for (int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        FormMain->CmbOrient->setCurrentIndex(index);
+        FormMain->CmbOrientChange();
+        const bool horizontal = index == 0;
+        EXPECT_EQ(FormMain->TbnMoveUp->toolTip(), horizontal ? QStringLiteral("Move left") : QStringLiteral("Move up"));
+        EXPECT_EQ(FormMain->TbnMoveDown->toolTip(),
+                  horizontal ? QStringLiteral("Move right") : QStringLiteral("Move down"));
+        EXPECT_EQ(widget(1)->x() > 4, horizontal);
+        EXPECT_EQ(widget(1)->y() > 4, !horizontal);
+        EXPECT_EQ(FormOptions->PageWhereMenu->currentWidget(),
+                  horizontal ? FormOptions->TabMenuHor : FormOptions->TabMenuVer);
+    }
+}
+
+TEST_F(CanvasTest, SpacingArrowsRelayTheBarOut)
+{
+    addTemplate();
+    makeButtons(2);
+    const int second = widget(1)->x();
+    FormMain->Modified = 0;
+    QToolButton* up = FormMain->UpdownSpacing->findChildren<QToolButton*>().value(0);
+    ASSERT_NE(up, nullptr);
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(FormMain->UpdownSpacing->position(), 1);
+    EXPECT_EQ(widget(1)->x(), second + 1);
+    EXPECT_EQ(FormMain->Modified, -1); // the options window showed the selected button
 }
 
 TEST_F(CanvasTest, TheCanvasScrollsWhenTheBarIsLargerThanIt)
