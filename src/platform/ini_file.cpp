@@ -106,9 +106,11 @@ bool ParseIniInteger(const QString& text, std::int32_t& value)
 IniFile IniFile::fromBytes(const QByteArray& bytes)
 {
     IniFile ini;
-    QString text = DecodeText(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    // The byte order mark goes before decoding: the rest may still not be
+    // valid UTF-8, and read as Windows-1252 the mark would become letters
+    // in front of the first section's name.
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    QString text = DecodeText(bytes.startsWith(utf8Mark) ? bytes.mid(utf8Mark.size()) : bytes);
     text.remove(u'\r');
 
     Section* current = nullptr;

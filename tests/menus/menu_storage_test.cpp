@@ -1,15 +1,13 @@
 #include "menus/menu_storage.h"
 
 #include "platform/ini_file.h"
+#include "support/file_size_limit.h"
 #include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -413,31 +411,6 @@ TEST(MenuFile, NamesThatLeaveTheFolderAreNeverUsed)
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x.ini"});
 }
 
-// Holds the size limit for files this process writes, so that writing fails
-// even for a user whom permissions do not stop.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST(MenuFile, FailedWriteLeavesTheOldFile)
 {
     ScopedProgramFolder home;
@@ -445,8 +418,6 @@ TEST(MenuFile, FailedWriteLeavesTheOldFile)
     const TBtnMenu menu = twoEntryMenu();
     bool written = true;
     {
-        // Nothing may be printed while the limit holds: it binds the test's
-        // own output too.
         FileSizeLimit limit(64);
         written = SaveMenuToIni(MenuFolder(), &menu);
     }

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 TEST(ShowExamplesOnStartup, MissingValueIsCreatedAsZeroAndReadAsFalse)
 {
     ScopedConfigFolder config;
@@ -19,6 +18,21 @@ TEST(ShowExamplesOnStartup, MissingValueIsCreatedAsZeroAndReadAsFalse)
     EXPECT_TRUE(stored.fileName().startsWith(config.path())) << stored.fileName().toStdString();
     ASSERT_TRUE(stored.contains(QStringLiteral("ShowExamplesOnStartup")));
     EXPECT_EQ(stored.value(QStringLiteral("ShowExamplesOnStartup")).toString(), QStringLiteral("0"));
+}
+
+TEST(ShowExamplesOnStartup, MissingValueBesideOthersIsCreatedAndTheOthersKept)
+{
+    ScopedConfigFolder config;
+    {
+        QSettings stored(QStringLiteral("Corvane"), QStringLiteral("ZDP"));
+        stored.setValue(QStringLiteral("Other"), 5);
+    }
+    const Result<bool> show = ReadShowExamplesOnStartup();
+    ASSERT_TRUE(show.ok()) << show.message().toStdString();
+    EXPECT_FALSE(*show);
+    QSettings stored(QStringLiteral("Corvane"), QStringLiteral("ZDP"));
+    EXPECT_EQ(stored.value(QStringLiteral("ShowExamplesOnStartup")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(stored.value(QStringLiteral("Other")).toInt(), 5);
 }
 
 TEST(ShowExamplesOnStartup, StoredValuesReadAsNonZeroIsTrue)

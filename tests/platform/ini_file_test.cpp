@@ -169,6 +169,8 @@ TEST(IniFile, ReadsWindows1252AndSkipsAByteOrderMark)
 {
     EXPECT_EQ(IniFile::fromBytes("[S]\r\nK=Caf\xE9 \x80\r\n").readString("S", "K", {}), u"Café €"_qs);
     EXPECT_EQ(IniFile::fromBytes("\xEF\xBB\xBF[S]\r\nK=Caf\xC3\xA9\r\n").readString("S", "K", {}), u"Café"_qs);
+    // A mark in front of text that is not UTF-8 after all.
+    EXPECT_EQ(IniFile::fromBytes("\xEF\xBB\xBF[S]\r\nK=Caf\xE9\r\n").readString("S", "K", {}), u"Café"_qs);
 }
 
 } // namespace

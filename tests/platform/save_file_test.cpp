@@ -1,12 +1,10 @@
 #include "platform/save_file.h"
 
+#include "support/file_size_limit.h"
 #include "support/test_files.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -25,16 +23,11 @@ TEST(SaveFile, ShortWriteKeepsTheOldFile)
 {
     ScopedProgramFolder home;
     const QString path = home.write("a.txt", "old");
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous;
-    limit.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    // Nothing is printed while the limit holds: it binds the test's output.
-    const Status written = SaveFileWhole(path, QByteArray(5000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    Status written = success();
+    {
+        FileSizeLimit limit(1000);
+        written = SaveFileWhole(path, QByteArray(5000, 'x'));
+    }
 
     ASSERT_FALSE(written.ok());
     EXPECT_TRUE(written.message().contains("a.txt"));

@@ -1,7 +1,5 @@
 #include "project/ui/form_main.h"
 
-#include <algorithm>
-
 #include "app/ui/tool_icons.h"
 #include "app/web_addresses.h"
 #include "app/ui/form_about.h"
@@ -10,6 +8,7 @@
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
 #include "project/ui/form_options.h"
+#include "project/ui/tool_window_places.h"
 #include "templates/ui/form_button_template.h"
 #include "web/ui/form_preview.h"
 
@@ -478,21 +477,16 @@ void TFormMain::FormActivate()
 void TFormMain::placeToolWindows()
 {
     const QRect area = (screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024));
-    const int margin = 16;
-    const int browserWidth = FormButtonTemplate->width();
-    FormButtonTemplate->move(area.right() - browserWidth - margin, area.top() + 150);
-
     // The options window has not been shown yet, so its layout may not have
     // sized it: place it by the larger of its size and what its layout asks.
     const QSize options = FormOptions->size().expandedTo(FormOptions->sizeHint());
-    FormOptions->resize(options);
-    const int bottomRowTop = std::max(area.top(), area.bottom() - options.height() - 48);
-    FormOptions->move(area.left() + margin, bottomRowTop);
-    const int previewLeft = area.left() + margin + options.width() + margin;
-    const int previewRight = area.right() - browserWidth - 2 * margin;
-    if (previewRight - previewLeft >= 320)
-        FormPreview->resize(previewRight - previewLeft, options.height());
-    FormPreview->move(previewLeft, bottomRowTop);
+    const ToolWindowPlaces places =
+        PlaceToolWindows(area, FormButtonTemplate->size(), options, FormPreview->size());
+    FormButtonTemplate->move(places.browser.topLeft());
+    FormOptions->resize(places.options.size());
+    FormOptions->move(places.options.topLeft());
+    FormPreview->resize(places.preview.size());
+    FormPreview->move(places.preview.topLeft());
 }
 
 void TFormMain::TbnNewClick()

@@ -1,3 +1,4 @@
+#include "app/shipped_templates.h"
 #include "app/ui/program_windows.h"
 #include "project/ui/form_main.h"
 #include "project/ui/form_options.h"
@@ -199,6 +200,24 @@ TEST_F(Startup, UnreadableConfigurationIsReportedAndStartUpGoesOn)
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
     EXPECT_TRUE(FormOptions->isVisible());
+}
+
+TEST_F(Startup, WithTheShippedLibraryStartsUnchangedWithTheDefaultButton)
+{
+    const std::vector<ShippedFile> files = ShippedTemplateFiles();
+    ASSERT_TRUE(WriteShippedFiles(folder.path(), files));
+    start();
+    EXPECT_TRUE(desktop.messages.empty()); // every shipped template loads
+    EXPECT_EQ(FormMain->ThemeList.templateCount(), int(files.size()));
+    EXPECT_EQ(FormMain->ButtonList.count(), 1);
+    EXPECT_TRUE(FormPreview->isVisible());
+    EXPECT_TRUE(FormButtonTemplate->isVisible());
+    EXPECT_TRUE(FormOptions->isVisible());
+    // Selecting the default button marks the project; the first activation
+    // then starts it unchanged.
+    EXPECT_EQ(FormMain->Modified, 0);
+    EXPECT_EQ(storedShowExamples().toString(), QStringLiteral("0"));
+    EXPECT_EQ(examplesCalls, 0);
 }
 
 TEST_F(Startup, WithoutTemplateFolderTheCanvasStaysEmpty)
