@@ -14,8 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long s
     if (LoadTemplateFromStream(tpl, bytes).ok()) {
         QByteArray saved;
         SaveTemplateToStream(tpl, saved);
+        // What was read must save, read and save again to the same bytes.
         TTemplateConfig again;
         if (!LoadTemplateFromStream(again, saved).ok())
+            std::abort();
+        QByteArray savedAgain;
+        SaveTemplateToStream(again, savedAgain);
+        if (savedAgain != saved)
             std::abort();
     } else if (!(tpl.StateBitmap1 == before.StateBitmap1) || tpl.StateImage1 != before.StateImage1) {
         std::abort();

@@ -116,18 +116,21 @@ Error indexBeyondTable(unsigned index, std::size_t size)
     return bad(QObject::tr("a pixel uses colour %1, but the colour table holds %2.").arg(index).arg(size));
 }
 
+// Rows are padded to 4 bytes; the last row may lack its padding, as some
+// writers leave it off.
+std::int64_t rowStride(std::int64_t width, int bits) { return ((width * bits + 31) / 32) * 4; }
+std::int64_t uncompressedSize(std::int64_t width, int bits, std::int64_t height)
+{
+    return rowStride(width, bits) * (height - 1) + (width * bits + 7) / 8;
+}
+
+// The caller has checked that the pixel data is all there.
 Status readUncompressed(ByteReader& in, Image& img)
 {
     const int width = img.out.width();
     const int bits = img.h.bits;
-    const std::int64_t rowBytes = (std::int64_t(width) * bits + 7) / 8;
-    const std::int64_t stride = ((std::int64_t(width) * bits + 31) / 32) * 4;
-    // The last row may lack its padding; some writers leave it off.
-    const std::int64_t needed = stride * (img.height - 1) + rowBytes;
-    if (needed > in.remaining())
-        return bad(QObject::tr("the pixel data is cut short (%1 bytes needed, %2 present).")
-                       .arg(needed)
-                       .arg(in.remaining()));
+    const std::int64_t stride = rowStride(width, bits);
+    const std::int64_t needed = uncompressedSize(width, bits, img.height);
 
     MaskChannel red, green, blue;
     if (bits == 16 || bits == 32) {
@@ -145,6 +148,8 @@ Status readUncompressed(ByteReader& in, Image& img)
     }
 
     const std::uint8_t* base = in.peek(needed);
+    if (!base)
+        return bad(QObject::tr("the pixel data is cut short."));
     const std::size_t paletteSize = img.palette.size();
     for (int r = 0; r < img.height; ++r) {
         const std::uint8_t* src = base + stride * r;
@@ -400,8 +405,7 @@ Result<Bitmap> DecodeBmp(const QByteArray& bytes)
                            .arg(h.width)
                            .arg(height));
     } else {
-        const std::int64_t stride = ((std::int64_t(h.width) * h.bits + 31) / 32) * 4;
-        const std::int64_t needed = stride * (height - 1) + (std::int64_t(h.width) * h.bits + 7) / 8;
+        const std::int64_t needed = uncompressedSize(h.width, h.bits, height);
         if (needed > in.remaining())
             return bad(QObject::tr("the pixel data is cut short (%1 bytes needed, %2 present).")
                            .arg(needed)

@@ -166,7 +166,6 @@ Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream)
 
     // Read into a scratch record first, so a bad file changes nothing.
     TTemplateConfig work;
-    SettingsBlock::of(tpl).into(work);
     Status read = ReadTemplateSettings(in, work, current ? TemplateSettingsLayout::Current : TemplateSettingsLayout::Older);
     if (!read)
         return read;

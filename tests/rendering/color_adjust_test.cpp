@@ -54,6 +54,10 @@ TEST(ColorAdjust, WorkedChannelValues)
         {"brightness -50", withBrightness(-50), 255, 129},
         {"brightness 100", withBrightness(100), 0, 254},
         {"brightness 100", withBrightness(100), 255, 255},
+        // The percentages scale with truncation toward zero: -1 gives -2, not
+        // -3, and -99 gives a contrast of -126, not -127.
+        {"brightness -1", withBrightness(-1), 200, 199},
+        {"brightness -1", withBrightness(-1), 255, 254},
         {"contrast 50", withContrast(50), 200, 236},
         {"contrast 50", withContrast(50), 100, 86},
         {"contrast 50", withContrast(50), 127, 127},
@@ -63,6 +67,8 @@ TEST(ColorAdjust, WorkedChannelValues)
         {"contrast -50", withContrast(-50), 200, 164},
         {"contrast 100", withContrast(100), 200, 255},
         {"contrast 100", withContrast(100), 127, 126},
+        {"contrast -99", withContrast(-99), 0, 126},
+        {"contrast -99", withContrast(-99), 255, 130},
         {"grey tint, switch off", grey, 200, 100},
         {"grey tint, switch on", greyTintOn, 200, 100},
     };
