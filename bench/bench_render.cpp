@@ -79,10 +79,6 @@ void BM_RenderStates(benchmark::State& state)
         tpl.horEdge(n) = 5;
         tpl.verEdge(n) = 5;
     }
-    tpl.RedSource = 0;
-    tpl.GreenSource = 1;
-    tpl.BlueSource = 2;
-    tpl.AdjustColorValue = clWhite;
     tpl.TransparentColor = RGBColor(255, 0, 255);
 
     TButtonConfig config;
@@ -91,10 +87,6 @@ void BM_RenderStates(benchmark::State& state)
     config.Height = 30;
     config.HAlign = 1;
     config.VAlign = 1;
-    config.RedSource = 0;
-    config.GreenSource = 1;
-    config.BlueSource = 2;
-    config.AdjustColorValue = clWhite;
     config.BackColor = clWhite;
     for (TFont* f : {&config.NormalFont, &config.HotFont}) {
         f->Name = QStringLiteral("Arial");

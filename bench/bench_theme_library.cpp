@@ -17,8 +17,6 @@ TTemplateConfig GeneratedTemplate(int seed)
 {
     TTemplateConfig t;
     t.ImageCount = 3;
-    t.GreenSource = 1;
-    t.BlueSource = 2;
     t.TransparentColor = clWhite;
     t.AdjustColorValue = RGBColor(255, 240, 220);
     t.Brightness = 10;

@@ -13,13 +13,9 @@ TTemplateConfig DrawShippedTemplate(const ButtonTheme& theme, const ColorFamily&
         t.verEdge(n) = theme.verEdge;
         t.stateBitmap(n) = DrawButtonState(theme, QColor::fromRgb(family.base), ButtonState(n));
     }
-    t.RedSource = 0;
-    t.GreenSource = 1;
-    t.BlueSource = 2;
     t.TransparentColor = kShippedKeyColor;
     t.Invert = 0;
     t.AdjustColor = 0;
-    t.AdjustColorValue = clWhite;
     t.Brightness = 0;
     t.Contrast = 0;
     return t;

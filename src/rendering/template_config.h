@@ -31,13 +31,15 @@ struct TTemplateConfig {
     std::int32_t VerEdge2 = 0;
     std::int32_t HorEdge3 = 0;
     std::int32_t VerEdge3 = 0;
+    // The colour settings start neutral (the identity channel map and a white
+    // tint), so a fresh record shows its images unchanged.
     std::int32_t RedSource = 0;
-    std::int32_t GreenSource = 0;
-    std::int32_t BlueSource = 0;
+    std::int32_t GreenSource = 1;
+    std::int32_t BlueSource = 2;
     TColor TransparentColor = 0;
     std::int32_t Invert = 0;
     std::int32_t AdjustColor = 0;
-    TColor AdjustColorValue = 0;
+    TColor AdjustColorValue = clWhite;
     std::int32_t Brightness = 0;
     std::int32_t Contrast = 0;
 

@@ -30,10 +30,6 @@ TTemplateConfig KeyedTemplate(bool hot = true, bool down = true)
         t.StateBitmap2 = Bitmap(12, 12, kKey);
     if (down)
         t.StateBitmap3 = Bitmap(12, 12, kKey);
-    t.RedSource = 0;
-    t.GreenSource = 1;
-    t.BlueSource = 2;
-    t.AdjustColorValue = clWhite;
     t.TransparentColor = kKey;
     return t;
 }
@@ -43,10 +39,6 @@ TButtonConfig PlainConfig(int width = 120, int height = 30)
     TButtonConfig c;
     c.Width = width;
     c.Height = height;
-    c.RedSource = 0;
-    c.GreenSource = 1;
-    c.BlueSource = 2;
-    c.AdjustColorValue = clWhite;
     c.BackColor = kBack;
     c.HAlign = kAlignCenter;
     c.VAlign = kAlignMiddle;

@@ -175,7 +175,6 @@ TEST(ColorAdjust, TemplateSettingsFeedTheTransform)
 {
     TTemplateConfig tpl;
     tpl.RedSource = 2;
-    tpl.GreenSource = 1;
     tpl.BlueSource = 0;
     tpl.Invert = -1;
     tpl.AdjustColorValue = RGBColor(1, 2, 3);

@@ -16,10 +16,6 @@ TTemplateConfig ThreeStateTemplate(bool down = true)
     t.StateBitmap1 = Bitmap(6, 6, RGBColor(200, 0, 0));
     t.StateBitmap2 = Bitmap(6, 6, RGBColor(0, 200, 0));
     t.StateBitmap3 = Bitmap(6, 6, RGBColor(0, 0, 200));
-    t.RedSource = 0;
-    t.GreenSource = 1;
-    t.BlueSource = 2;
-    t.AdjustColorValue = clWhite;
     t.TransparentColor = clWhite;
     t.Prev = &t; // library links must not reach a copy
     return t;
@@ -30,10 +26,6 @@ TButtonConfig Config()
     TButtonConfig c;
     c.Width = 30;
     c.Height = 10;
-    c.RedSource = 0;
-    c.GreenSource = 1;
-    c.BlueSource = 2;
-    c.AdjustColorValue = clWhite;
     c.Hint = QStringLiteral("Go home");
     c.FitToLargest = -1;
     c.FitWidth = 99;

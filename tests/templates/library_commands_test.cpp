@@ -37,14 +37,6 @@ struct LibraryOnDisk : ::testing::Test {
     TThemeListNode* theme(const char* name) const { return lib.findTheme(QString::fromUtf8(name)); }
 };
 
-QStringList ThemeNames(const ThemeLibrary& lib)
-{
-    QStringList names;
-    for (const TThemeListNode* n = lib.head(); n; n = n->Next)
-        names << n->Name;
-    return names;
-}
-
 } // namespace
 
 TEST_F(LibraryOnDisk, AddingAThemeMakesItsFolder)

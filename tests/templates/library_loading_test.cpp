@@ -12,22 +12,6 @@
 
 namespace {
 
-QStringList ThemeNames(const ThemeLibrary& lib)
-{
-    QStringList names;
-    for (const TThemeListNode* n = lib.head(); n; n = n->Next)
-        names << n->Name;
-    return names;
-}
-
-QStringList TemplateNames(const TThemeListNode* node)
-{
-    QStringList names;
-    for (const TTemplateConfig* t = node ? node->FirstTemplate : nullptr; t; t = t->Next)
-        names << t->Name;
-    return names;
-}
-
 QString ReasonFor(const QByteArray& bytes)
 {
     TTemplateConfig scratch;

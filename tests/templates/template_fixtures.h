@@ -2,9 +2,11 @@
 
 #include "rendering/template_config.h"
 #include "rendering/template_file.h"
+#include "templates/theme_library.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // A small template: states 1..3 (as many as states says) of 20 x 12 pixels
 // in fill, with a one-pixel border in the transparent colour white.
@@ -13,11 +15,7 @@ inline TTemplateConfig MakeTemplate(const QString& name, TColor fill, int states
     TTemplateConfig t;
     t.Name = name;
     t.ImageCount = states;
-    t.RedSource = 0;
-    t.GreenSource = 1;
-    t.BlueSource = 2;
     t.TransparentColor = clWhite;
-    t.AdjustColorValue = clWhite;
     for (int k = 1; k <= states; ++k) {
         t.stateImage(k) = k;
         t.horEdge(k) = 3;
@@ -37,4 +35,20 @@ inline QByteArray TemplateBytes(TTemplateConfig t)
     QByteArray bytes;
     SaveTemplateToStream(t, bytes);
     return bytes;
+}
+
+inline QStringList ThemeNames(const ThemeLibrary& lib)
+{
+    QStringList names;
+    for (const TThemeListNode* n = lib.head(); n; n = n->Next)
+        names << n->Name;
+    return names;
+}
+
+inline QStringList TemplateNames(const TThemeListNode* node)
+{
+    QStringList names;
+    for (const TTemplateConfig* t = node ? node->FirstTemplate : nullptr; t; t = t->Next)
+        names << t->Name;
+    return names;
 }

@@ -6,22 +6,6 @@
 
 namespace {
 
-QStringList ThemeNames(const ThemeLibrary& lib)
-{
-    QStringList names;
-    for (const TThemeListNode* n = lib.head(); n; n = n->Next)
-        names << n->Name;
-    return names;
-}
-
-QStringList TemplateNames(const TThemeListNode* node)
-{
-    QStringList names;
-    for (const TTemplateConfig* t = node->FirstTemplate; t; t = t->Next)
-        names << t->Name;
-    return names;
-}
-
 // Every link the records carry agrees with the library's own order.
 void ExpectLinksInStep(const ThemeLibrary& lib)
 {

@@ -33,14 +33,6 @@
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired())
-        QTest::qWait(10);
-    return done();
-}
-
 void storeShowExamples(const QVariant& value)
 {
     QSettings(QStringLiteral("Corvane"), QStringLiteral("ZDP")).setValue(QStringLiteral("ShowExamplesOnStartup"), value);
@@ -64,7 +56,7 @@ protected:
                             &TFormMain::mnuPopupNewExamplesClick);
         QObject::connect(FormMain, &TFormMain::startupExamplesRequested, [this] { ++examplesCalls; });
         FormMain->show();
-        ASSERT_TRUE(waitUntil([] { return FormMain->FirstActivate == 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return FormMain->FirstActivate == 0; }));
         QCoreApplication::processEvents();
     }
     void TearDown() override { windows.reset(); }
@@ -316,7 +308,7 @@ TEST_F(Startup, NewAndPreviewButtonsDropTheirMenusUnderThemselves)
     } drops[] = {{FormMain->TbnNew, FormMain->PMNew}, {FormMain->TbnPreview, FormMain->PMPreview}};
     for (const auto& d : drops) {
         QTest::mouseClick(d.button, Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return d.menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.menu->isVisible(); }));
         EXPECT_EQ(d.menu->pos(), d.button->mapToGlobal(QPoint(0, d.button->height())));
         d.menu->hide();
     }

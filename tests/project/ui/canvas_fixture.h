@@ -46,10 +46,6 @@ inline std::unique_ptr<TTemplateConfig> SolidTemplate(bool withDown = true)
         t->horEdge(n) = 2;
         t->verEdge(n) = 2;
     }
-    t->RedSource = 0;
-    t->GreenSource = 1;
-    t->BlueSource = 2;
-    t->AdjustColorValue = clWhite;
     t->TransparentColor = RGBColor(255, 0, 255);
     return t;
 }

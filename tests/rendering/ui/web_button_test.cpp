@@ -17,10 +17,6 @@ TTemplateConfig Template()
     t.StateImage3 = -1;
     t.StateBitmap1 = Bitmap(8, 8, RGBColor(200, 0, 0));
     t.StateBitmap2 = Bitmap(8, 8, RGBColor(0, 200, 0));
-    t.RedSource = 0;
-    t.GreenSource = 1;
-    t.BlueSource = 2;
-    t.AdjustColorValue = clWhite;
     t.TransparentColor = clWhite;
     return t;
 }
@@ -30,10 +26,6 @@ TButtonConfig Config()
     TButtonConfig c;
     c.Width = 40;
     c.Height = 16;
-    c.RedSource = 0;
-    c.GreenSource = 1;
-    c.BlueSource = 2;
-    c.AdjustColorValue = clWhite;
     c.Hint = QStringLiteral("Contact us");
     return c;
 }

@@ -39,14 +39,6 @@
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired())
-        QTest::qWait(10);
-    return done();
-}
-
 QStringList ListedThemes()
 {
     QStringList names;
@@ -83,7 +75,7 @@ TButtonImage* Thumbnail(const char* theme, const char* name)
 void AnswerThemeDialog(std::optional<QString> name)
 {
     QTimer::singleShot(0, [name] {
-        ASSERT_TRUE(waitUntil([] { return FormAddTheme->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return FormAddTheme->isVisible(); }));
         if (name) {
             FormAddTheme->EditName->setText(*name);
             QTest::mouseClick(FormAddTheme->BtnOk, Qt::LeftButton);
@@ -112,7 +104,7 @@ protected:
 
         windows = std::make_unique<ProgramWindows>();
         FormMain->show();
-        ASSERT_TRUE(waitUntil([] { return FormMain->FirstActivate == 0 && FormButtonTemplate->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return FormMain->FirstActivate == 0 && FormButtonTemplate->isVisible(); }));
         FormButtonTemplate->resize(320, 470);
         QCoreApplication::processEvents();
     }
