@@ -7,6 +7,7 @@
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
+#include "project/bar_layout.h"
 #include "project/ui/form_options.h"
 #include "project/ui/tool_window_places.h"
 #include "templates/ui/form_button_template.h"
@@ -289,7 +290,7 @@ void TFormMain::createImageToolBar()
     EdtSpacing->setFixedWidth(44);
     UpdownSpacing = named(new TUpDown(PnlSpacing), "UpdownSpacing");
     UpdownSpacing->setAssociate(EdtSpacing);
-    UpdownSpacing->setRange(0, 1000);
+    UpdownSpacing->setRange(kMinSpacing, kMaxSpacing);
     spacingRow->addWidget(LblSpacing);
     spacingRow->addWidget(UpDownPair(EdtSpacing, UpdownSpacing));
     PnlSpacing->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -337,12 +338,9 @@ void TFormMain::createCanvas()
 
 void TFormMain::FormCreate()
 {
-    setWindowTitle(QStringLiteral("Zandrel"));
     setCaptionsAndHints();
     setFirstValues();
-    ProjectFileName.clear();
     setWindowTitle(QStringLiteral("Zandrel - [Untitled]"));
-    FirstActivate = -1;
     setupCanvas();
     connect(this, &TFormMain::startupExamplesRequested, this, &TFormMain::mnuPopupNewExamplesClick);
 }

@@ -11,6 +11,7 @@
 #include "project/button_auto_size.h"
 #include "project/button_mouse.h"
 #include "project/ui/form_options.h"
+#include "rendering/color_adjust.h"
 #include "rendering/ui/web_button.h"
 #include "web/ui/form_preview.h"
 
@@ -74,27 +75,27 @@ TWebButton* TFormMain::AppendButton(const TTemplateConfig& tpl, const TButtonCon
 
 void TFormMain::RelayoutButtons(bool refreshPreview)
 {
-    const int spacing = UpdownSpacing->position();
+    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
 
     std::vector<QSize> sizes;
-    for (const WebButtonModel* b : ButtonList.buttons())
+    for (const WebButtonModel* b : buttons)
         sizes.emplace_back(b->Config.Width, b->Config.Height);
     const bool fit = ChkFitToLarge->isChecked();
     const QSize largest = fit ? LargestButtonSize(sizes) : QSize(0, 0);
-    for (WebButtonModel* b : ButtonList.buttons()) {
+    for (WebButtonModel* b : buttons) {
         b->Config.FitToLargest = fit ? -1 : 0;
         b->Config.FitWidth = largest.width();
         b->Config.FitHeight = largest.height();
     }
 
     sizes.clear();
-    for (WebButtonModel* b : ButtonList.buttons()) {
+    for (WebButtonModel* b : buttons) {
         b->RenderStates();
         b->ShowIdleState();
         sizes.emplace_back(b->Config.renderWidth(), b->Config.renderHeight());
     }
-    const BarPlacement placement = PlaceBar(sizes, OrientationOfIndex(CmbOrient->currentIndex()), spacing);
-    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
+    const BarPlacement placement =
+        PlaceBar(sizes, OrientationOfIndex(CmbOrient->currentIndex()), UpdownSpacing->position());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (TWebButton* widget = CanvasButton(buttons[i])) {
             widget->move(placement.positions[i]);
@@ -138,14 +139,7 @@ void TFormMain::CreateDefaultButton()
     TButtonConfig config = FormOptions->ReadButtonConfig();
     config.BackColor = ShapeBackColor->brushColor();
     config.StateMode = CmbState->currentIndex();
-    config.Invert = tpl->Invert;
-    config.RedSource = tpl->RedSource;
-    config.GreenSource = tpl->GreenSource;
-    config.BlueSource = tpl->BlueSource;
-    config.AdjustColor = tpl->AdjustColor;
-    config.AdjustColorValue = tpl->AdjustColorValue;
-    config.Brightness = tpl->Brightness;
-    config.Contrast = tpl->Contrast;
+    config.setColorSettings(TemplateColorSettings(*tpl));
 
     TWebButton* button = AppendButton(*tpl, config);
     button->Selected = -1;
