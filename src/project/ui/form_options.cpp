@@ -1,6 +1,5 @@
 #include "project/ui/form_options.h"
 
-#include "project/ui/option_control_values.h"
 #include "rendering/color_adjust.h"
 
 #include <QAction>
@@ -16,13 +15,9 @@
 
 TFormOptions* FormOptions = nullptr;
 
-namespace {
-
 // Gives each control its design name so that tests, style sheets and
 // other windows find it by the name the rest of the code uses.
 #define NAME_CONTROL(member) member->setObjectName(QStringLiteral(#member))
-
-} // namespace
 
 TFormOptions::TFormOptions(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

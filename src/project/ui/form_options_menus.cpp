@@ -3,6 +3,7 @@
 #include "project/ui/form_options.h"
 
 #include "menus/menu_storage.h"
+#include "templates/theme_library.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,7 +13,8 @@
 namespace {
 
 // The names of the menu files in folder: "*.ini" with the extension cut
-// off, sorted ignoring case so the list reads the same on every system.
+// off, in the library's name order (ignoring case first) so the list reads
+// the same on every system.
 QStringList menuFileNames(const QString& folder)
 {
     const QDir dir(folder);
@@ -21,10 +23,7 @@ QStringList menuFileNames(const QString& folder)
     QStringList names;
     for (const QString& file : files)
         names << file.chopped(4);
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), LibraryNameLess);
     return names;
 }
 

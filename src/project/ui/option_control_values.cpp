@@ -13,12 +13,10 @@ bool isBlankOrControl(QChar c)
     return c.unicode() <= 0x20;
 }
 
+// A fixed-string match without MatchCaseSensitive compares ignoring case.
 int findIgnoringCase(const QComboBox* combo, const QString& name)
 {
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return combo->findText(name, Qt::MatchFixedString);
 }
 
 } // namespace
