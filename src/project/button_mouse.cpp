@@ -87,28 +87,24 @@ SelectionAfterPress SelectAfterPress(const std::vector<bool>& selected, int clic
 
     if (modifiers & Qt::ShiftModifier) {
         // The nearest selected button after the clicked one; failing that,
-        // the nearest before it.
-        int nearest = -1;
-        for (int i = clicked + 1; i < n && nearest < 0; ++i) {
-            if (selected[std::size_t(i)])
-                nearest = i;
+        // the nearest before it. Walking away from the clicked button in
+        // that direction, everything up to it is selected, the rest cleared.
+        auto nearestSelected = [&](int step) {
+            for (int i = clicked + step; i >= 0 && i < n; i += step) {
+                if (selected[std::size_t(i)])
+                    return i;
+            }
+            return -1;
+        };
+        int step = 1;
+        int nearest = nearestSelected(step);
+        if (nearest < 0) {
+            step = -1;
+            nearest = nearestSelected(step);
         }
         if (nearest >= 0) {
-            for (int i = clicked + 1; i < n; ++i)
-                set(i, false);
-            for (int i = clicked + 1; i <= nearest; ++i)
-                set(i, true);
-        } else {
-            for (int i = clicked - 1; i >= 0 && nearest < 0; --i) {
-                if (selected[std::size_t(i)])
-                    nearest = i;
-            }
-            if (nearest >= 0) {
-                for (int i = clicked - 1; i >= 0; --i)
-                    set(i, false);
-                for (int i = clicked - 1; i >= nearest; --i)
-                    set(i, true);
-            }
+            for (int i = clicked + step; i >= 0 && i < n; i += step)
+                set(i, (nearest - i) * step >= 0);
         }
     } else if (!(modifiers & Qt::ControlModifier)) {
         for (int i = 0; i < n; ++i) {
