@@ -16,7 +16,6 @@
 #include "support/test_files.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,10 +58,7 @@ protected:
         QObject::disconnect(FormMain, &TFormMain::startupExamplesRequested, FormMain,
                             &TFormMain::mnuPopupNewExamplesClick);
         FormMain->show();
-        QDeadlineTimer deadline(5000);
-        while (FormMain->FirstActivate != 0 && !deadline.hasExpired())
-            QTest::qWait(10);
-        ASSERT_EQ(FormMain->FirstActivate, 0);
+        ASSERT_TRUE(QTest::qWaitFor([] { return FormMain->FirstActivate == 0; }));
         QCoreApplication::processEvents();
     }
     // Runs before the windows are made: the place to write program files.
