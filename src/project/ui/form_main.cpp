@@ -13,7 +13,7 @@
 #include "templates/ui/form_button_template.h"
 #include "web/ui/form_preview.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
