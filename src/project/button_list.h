@@ -34,7 +34,12 @@ public:
     TButtonListNode* head() const;
     TButtonListNode* tail() const;
     TButtonListNode* node(int index) const;
-    WebButtonModel* button(int index) const { return node(index)->Button; }
+    // The button at index, null outside the list (like node()).
+    WebButtonModel* button(int index) const
+    {
+        const TButtonListNode* n = node(index);
+        return n ? n->Button : nullptr;
+    }
     // Index of node in the order, -1 when it is not in this list.
     int indexOf(const TButtonListNode* node) const;
     // The buttons in order.

@@ -33,6 +33,8 @@ TEST(ButtonList, AppendKeepsOrderAndLinks)
     ExpectLinked(list);
     EXPECT_EQ(list.indexOf(list.tail()), 2);
     EXPECT_EQ(list.node(3), nullptr);
+    EXPECT_EQ(list.button(3), nullptr);
+    EXPECT_EQ(list.button(-1), nullptr);
     list.clear();
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(list.head(), nullptr);
