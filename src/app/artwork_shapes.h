@@ -3,12 +3,22 @@
 // Small drawing helpers shared by the program's pictures.
 
 #include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
 
 namespace artwork {
+
+// The surface every picture is drawn on: transparent, premultiplied for
+// fast antialiased painting.
+inline QImage transparentCanvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
 
 // A top-to-bottom gradient over a rectangle.
 inline QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& bottom)

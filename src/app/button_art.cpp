@@ -43,21 +43,6 @@ QPainterPath TopRoundedOutline(const QRectF& rect, double radius)
     return path;
 }
 
-QPainterPath ChamferedOutline(const QRectF& rect, double cut)
-{
-    QPainterPath path;
-    path.moveTo(rect.left() + cut, rect.top());
-    path.lineTo(rect.right() - cut, rect.top());
-    path.lineTo(rect.right(), rect.top() + cut);
-    path.lineTo(rect.right(), rect.bottom() - cut);
-    path.lineTo(rect.right() - cut, rect.bottom());
-    path.lineTo(rect.left() + cut, rect.bottom());
-    path.lineTo(rect.left(), rect.bottom() - cut);
-    path.lineTo(rect.left(), rect.top() + cut);
-    path.closeSubpath();
-    return path;
-}
-
 QPainterPath ArrowOutline(const QRectF& rect, double pointWidth, double radius)
 {
     QPainterPath path;
@@ -74,13 +59,6 @@ QPainterPath ArrowOutline(const QRectF& rect, double pointWidth, double radius)
     path.arcTo(QRectF(rect.left(), rect.top(), d, d), 180, -90);
     path.closeSubpath();
     return path;
-}
-
-QImage NewArtCanvas(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
 }
 
 Bitmap FlattenOntoKeyColor(const QImage& art, TColor key)

@@ -25,11 +25,7 @@ QColor StateColor(const QColor& base, ButtonState state);
 // Outlines used by several themes; rect is in pixel-edge coordinates.
 QPainterPath RoundedOutline(const QRectF& rect, double radius);
 QPainterPath TopRoundedOutline(const QRectF& rect, double radius);
-QPainterPath ChamferedOutline(const QRectF& rect, double cut);
 QPainterPath ArrowOutline(const QRectF& rect, double pointWidth, double radius);
-
-// A transparent ARGB canvas of the given size for one state image.
-QImage NewArtCanvas(int width, int height);
 
 // Pixels at least half opaque keep their own (unpremultiplied) colour, the
 // others become the key colour. A pixel that would equal the key colour by

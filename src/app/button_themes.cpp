@@ -1,5 +1,7 @@
 #include "app/button_themes.h"
 
+#include "app/artwork_shapes.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -290,7 +292,7 @@ const std::vector<ButtonTheme>& ShippedButtonThemes()
 
 Bitmap DrawButtonState(const ButtonTheme& theme, const QColor& base, ButtonState state)
 {
-    QImage art = NewArtCanvas(theme.width, theme.height);
+    QImage art = artwork::transparentCanvas(theme.width, theme.height);
     {
         QPainter painter(&art);
         painter.setRenderHint(QPainter::Antialiasing, theme.antialiased);

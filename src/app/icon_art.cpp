@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QtMath>
 
 namespace {
@@ -21,17 +22,10 @@ void Line(QPainter& p, QPointF a, QPointF b, const QColor& color, double width, 
     p.drawLine(a, b);
 }
 
-QPainterPath Polygon(std::initializer_list<QPointF> points)
+QPainterPath Polygon(const QPolygonF& points)
 {
     QPainterPath path;
-    bool first = true;
-    for (const QPointF& pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
+    path.addPolygon(points);
     path.closeSubpath();
     return path;
 }
@@ -72,7 +66,6 @@ void DrawMailIcon(QPainter& p)
 {
     const QColor edge(45, 95, 170);
     Shape(p, Rounded(QRectF(1.5, 3.5, 13, 9), 1), Down(3.5, 12.5, QColor(255, 255, 255), QColor(226, 234, 246)), edge);
-    p.setBrush(Qt::NoBrush);
     QPainterPath flap;
     flap.moveTo(2, 4.2);
     flap.lineTo(8, 9);
@@ -98,18 +91,13 @@ void DrawInfoIcon(QPainter& p)
 
 void DrawStarIcon(QPainter& p)
 {
-    QPainterPath star;
+    QPolygonF star;
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 ? 3.1 : 7.2;
         const double a = qDegreesToRadians(-90.0 + i * 36.0);
-        const QPointF pt(8 + r * std::cos(a), 8.6 + r * std::sin(a));
-        if (i == 0)
-            star.moveTo(pt);
-        else
-            star.lineTo(pt);
+        star << QPointF(8 + r * std::cos(a), 8.6 + r * std::sin(a));
     }
-    star.closeSubpath();
-    Shape(p, star, Down(1, 15, QColor(255, 222, 90), QColor(245, 170, 0)), QColor(176, 110, 0));
+    Shape(p, Polygon(star), Down(1, 15, QColor(255, 222, 90), QColor(245, 170, 0)), QColor(176, 110, 0));
 }
 
 void DrawArrowIcon(QPainter& p)
@@ -174,18 +162,14 @@ void DrawPhoneIcon(QPainter& p)
 
 void DrawGearIcon(QPainter& p)
 {
-    QPainterPath gear;
+    QPolygonF rim;
     const int teeth = 8;
     for (int i = 0; i < teeth * 4; ++i) {
         const double a = qDegreesToRadians(i * 360.0 / (teeth * 4) - 90.0 + 360.0 / (teeth * 8));
         const double r = (i % 4 == 1 || i % 4 == 2) ? 7.3 : 5.4;
-        const QPointF pt(8 + r * std::cos(a), 8 + r * std::sin(a));
-        if (i == 0)
-            gear.moveTo(pt);
-        else
-            gear.lineTo(pt);
+        rim << QPointF(8 + r * std::cos(a), 8 + r * std::sin(a));
     }
-    gear.closeSubpath();
+    QPainterPath gear = Polygon(rim);
     gear.addEllipse(QPointF(8, 8), 2.3, 2.3);
     Shape(p, gear, Down(1, 15, QColor(170, 178, 190), QColor(100, 108, 122)), QColor(60, 66, 78));
 }

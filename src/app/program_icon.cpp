@@ -6,8 +6,7 @@ using namespace artwork;
 // A blue tile holding a column of three web buttons, the middle one lit.
 QImage DrawProgramIcon(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentCanvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 64.0, size / 64.0);

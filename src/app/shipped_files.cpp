@@ -1,9 +1,10 @@
 #include "app/shipped_files.h"
 
+#include "platform/save_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -41,9 +42,8 @@ Result<int> WriteShippedFiles(const QString& folder, std::vector<ShippedFile> fi
             continue;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return failure(QStringLiteral("The folder for \"%1\" could not be created.").arg(target));
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) != file.bytes.size() || !out.commit())
-            return failure(QStringLiteral("\"%1\" could not be written: %2").arg(target, out.errorString()));
+        if (const Status saved = SaveFileWhole(target, file.bytes); !saved)
+            return saved.error();
         ++written;
     }
     return written;

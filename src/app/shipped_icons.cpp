@@ -1,5 +1,6 @@
 #include "app/shipped_icons.h"
 
+#include "app/artwork_shapes.h"
 #include "app/icon_art.h"
 #include "app/icon_palette.h"
 #include "platform/bitmap.h"
@@ -14,8 +15,7 @@ constexpr int kIconSize = 16;
 
 QImage DrawOnCanvas(const ShippedIcon& icon, int size, bool tile)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = artwork::transparentCanvas(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 16.0, size / 16.0);

@@ -252,8 +252,7 @@ void drawArrow(QPainter& p, bool forward)
 
 QImage DrawToolGlyph(ToolGlyph glyph, int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentCanvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);

@@ -13,7 +13,6 @@ namespace {
 const QString kMenuSection = QStringLiteral("Menu");
 const QString kItemSectionPrefix = QStringLiteral("SubItem");
 const QString kFileSuffix = QStringLiteral(".ini");
-constexpr TColor kSilver = 12632256;
 
 // Stores each key through an IniFile. The key lists below are shared by the
 // writer and the reader, so both keep the file's order and defaults.
@@ -62,7 +61,7 @@ void menuKeys(M& m, V& v)
     v.color(u"BgColor"_qs, m.BgColor, 0);
     v.flag(u"bBgImage"_qs, m.bBgImage, false);
     v.text(u"BgImage"_qs, m.BgImage, QString());
-    v.color(u"SeperateColor"_qs, m.SeperateColor, kSilver);
+    v.color(u"SeperateColor"_qs, m.SeperateColor, clSilver);
     v.flag(u"bBrSetParts"_qs, m.bBrSetParts, false);
     v.integer(u"BrSize"_qs, m.BrSize, 0);
     v.color(u"BrColor"_qs, m.BrColor, 0);
@@ -237,11 +236,9 @@ Result<TBtnMenu> ReadMenuFile(const QString& folder, const QString& name)
     if (path.isEmpty())
         return failure(QStringLiteral("The menu \"%1\" does not exist.").arg(name));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("The menu file \"%1\" cannot be read: %2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError)
         return failure(QStringLiteral("The menu file \"%1\" cannot be read: %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
     return MenuFromIniBytes(bytes);

@@ -1,23 +1,23 @@
 #include "templates/library_commands.h"
 
+#include "platform/save_file.h"
 #include "rendering/template_file.h"
 #include "templates/library_paths.h"
 #include "templates/theme_names.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
-QString NativeFolder(const QString& folder)
+QString NativePath(const QString& path)
 {
-    return QDir::toNativeSeparators(folder);
+    return QDir::toNativeSeparators(path);
 }
 
 Error CannotCreateFolder(const QString& folder)
 {
-    return failure(QStringLiteral("Could not create the folder \"%1\".").arg(NativeFolder(folder)));
+    return failure(QStringLiteral("Could not create the folder \"%1\".").arg(NativePath(folder)));
 }
 
 // True when folder (ending in "/") is the entry name directly inside
@@ -71,7 +71,7 @@ Result<TThemeListNode*> AddThemeToLibrary(ThemeLibrary& library, const QString& 
         return failure(*error);
     if (library.findTheme(name))
         return failure(kDuplicateThemeMessage);
-    if (!QFileInfo(templateFolder).isDir() && !QDir().mkpath(templateFolder))
+    if (!QDir().mkpath(templateFolder))
         return CannotCreateFolder(templateFolder);
     const QString folder = ThemeFolderPath(templateFolder, name);
     if (!EnsureFolder(folder))
@@ -98,7 +98,7 @@ Status RenameThemeInLibrary(ThemeLibrary& library, const QString& templateFolder
         && !QFileInfo::exists(toEntry) && QDir().rename(fromEntry, toEntry);
     if (!moved) {
         return failure(QStringLiteral("Could not rename the theme folder \"%1\" to \"%2\".")
-                           .arg(NativeFolder(from), NativeFolder(to)));
+                           .arg(NativePath(from), NativePath(to)));
     }
     library.renameTheme(theme, name);
     return success();
@@ -118,7 +118,7 @@ Status DeleteThemeFromLibrary(ThemeLibrary& library, const QString& templateFold
     const QFileInfo info(templateFolder + theme->Name);
     if ((info.isDir() || info.isSymLink()) && !IsDirectChild(templateFolder, theme->Name, folder)) {
         return failure(QStringLiteral("The folder \"%1\" is not a theme folder of \"%2\"; it was not deleted.")
-                           .arg(NativeFolder(folder), NativeFolder(templateFolder)));
+                           .arg(NativePath(folder), NativePath(templateFolder)));
     }
     for (const QString& entry : EntriesIgnoringCase(templateFolder, theme->Name, QDir::AllEntries)) {
         const QFileInfo found(entry);
@@ -132,7 +132,7 @@ Status DeleteThemeFromLibrary(ThemeLibrary& library, const QString& templateFold
                 return TemplateFiles(templateFolder, themeName, tpl.Name).isEmpty();
             });
             return failure(QStringLiteral("Could not delete the theme folder \"%1\".")
-                               .arg(NativeFolder(QDir(entry).path() + '/')));
+                               .arg(NativePath(QDir(entry).path() + '/')));
         }
     }
     library.removeTheme(theme);
@@ -146,7 +146,7 @@ Status DeleteTemplateFromLibrary(ThemeLibrary& library, const QString& templateF
         return failure(QStringLiteral("The button template is no longer in the library."));
     for (const QString& path : TemplateFiles(templateFolder, theme->Name, tpl->Name)) {
         if (!QFile::remove(path))
-            return failure(QStringLiteral("Could not delete the file \"%1\".").arg(NativeFolder(path)));
+            return failure(QStringLiteral("Could not delete the file \"%1\".").arg(NativePath(path)));
     }
     library.removeTemplate(tpl);
     return success();
@@ -163,7 +163,7 @@ Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QSt
         return failure(QStringLiteral("The template name \"%1\" can not be a file name.").arg(tpl->Name));
     QByteArray bytes;
     SaveTemplateToStream(*tpl, bytes);
-    if (!QFileInfo(templateFolder).isDir() && !QDir().mkpath(templateFolder))
+    if (!QDir().mkpath(templateFolder))
         return CannotCreateFolder(templateFolder);
     // An existing theme keeps the folder it was loaded from, whatever letter
     // case the caller typed (the folder names differ on case-sensitive disks).
@@ -175,15 +175,14 @@ Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QSt
     if (!EnsureFolder(folder))
         return CannotCreateFolder(folder);
     const QString path = TemplateFilePath(templateFolder, folderName, tpl->Name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failure(QStringLiteral("Could not write the file \"%1\": %2").arg(NativeFolder(path), file.errorString()));
+    if (const Status saved = SaveFileWhole(path, bytes); !saved)
+        return saved.error();
     // The file replaces the template's file of any other letter case too,
     // which the next start would otherwise read in its place.
     const QString written = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     for (const QString& other : TemplateFiles(templateFolder, folderName, tpl->Name)) {
         if (QDir::cleanPath(QFileInfo(other).absoluteFilePath()) != written && !QFile::remove(other))
-            return failure(QStringLiteral("Could not delete the file \"%1\".").arg(NativeFolder(other)));
+            return failure(QStringLiteral("Could not delete the file \"%1\".").arg(NativePath(other)));
     }
     TThemeListNode* theme = library.addTheme(folderName);
     return library.putTemplate(theme, std::move(tpl));

@@ -155,9 +155,9 @@ TTemplateConfig* ThemeLibrary::putTemplate(TThemeListNode* node, std::unique_ptr
     if (TTemplateConfig* existing = findTemplate(node, tpl->Name)) {
         release(*existing);
         release(*tpl);
-        *existing = *tpl; // name, settings, images and sizes; the links are set again below
-        existing->Thumbnail = nullptr;
-        relink();
+        // Assignment takes name, settings, images and sizes; the record keeps
+        // its links, and its place, since the names differ at most in case.
+        *existing = *tpl;
         return existing;
     }
     TTemplateConfig* record = tpl.get();

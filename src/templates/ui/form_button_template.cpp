@@ -103,7 +103,6 @@ void TFormButtonTemplate::createControls()
 
     connect(LvwTheme, &QListWidget::itemSelectionChanged, this, &TFormButtonTemplate::LvwThemeClick);
     LvwTheme->installEventFilter(this);
-    TabSheetTemplate->installEventFilter(this);
 }
 
 void TFormButtonTemplate::createMenus()
@@ -249,8 +248,6 @@ void TFormButtonTemplate::ScrollTemplateResize()
         FormMain->ShowThemeTemplates(node, node);
 }
 
-void TFormButtonTemplate::TabSheetTemplateResize() {}
-
 void TFormButtonTemplate::PopupThumbnailMenu(TButtonImage* image, const QPoint& globalPos)
 {
     PopupComponent = image;
@@ -344,7 +341,5 @@ bool TFormButtonTemplate::eventFilter(QObject* watched, QEvent* event)
         ScrollTemplateResize();
     else if (watched == LvwTheme && event->type() == QEvent::KeyRelease)
         LvwThemeKeyUp();
-    else if (watched == TabSheetTemplate && event->type() == QEvent::Resize)
-        TabSheetTemplateResize();
     return QWidget::eventFilter(watched, event);
 }

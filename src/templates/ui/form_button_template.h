@@ -64,7 +64,6 @@ public slots:
     void LvwThemeClick();
     void LvwThemeKeyUp();
     void ScrollTemplateResize();
-    void TabSheetTemplateResize();
     void Applythistemplate1Click();
     void mnuTemplateEditClick();
     void mnuTemplateDeleteClick();
