@@ -1,7 +1,10 @@
 #include "platform/ico_reader.h"
 
+#include "platform/byte_stream.h"
+
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,18 +14,8 @@ namespace {
 
 // Icons are small; anything larger than this in either direction is refused.
 constexpr int kMaxSide = 1024;
-constexpr int kDirectoryHeaderSize = 6;
 constexpr int kDirectoryEntrySize = 16;
 constexpr int kInfoHeaderSize = 40;
-
-quint16 U16(const QByteArray& b, qsizetype at)
-{
-    return quint16(quint8(b[at]) | (quint8(b[at + 1]) << 8));
-}
-quint32 U32(const QByteArray& b, qsizetype at)
-{
-    return quint32(U16(b, at)) | (quint32(U16(b, at + 2)) << 16);
-}
 
 struct Entry {
     int width;
@@ -46,10 +39,9 @@ Result<QImage> DecodePngEntry(const QByteArray& data)
     // The header sizes are checked before the picture is decoded.
     if (data.size() < 24)
         return Damaged();
-    const quint32 w = quint32(quint8(data[16])) << 24 | quint32(quint8(data[17])) << 16 |
-                      quint32(quint8(data[18])) << 8 | quint32(quint8(data[19]));
-    const quint32 h = quint32(quint8(data[20])) << 24 | quint32(quint8(data[21])) << 16 |
-                      quint32(quint8(data[22])) << 8 | quint32(quint8(data[23]));
+    // PNG stores its sizes big-endian, in the header chunk after the signature.
+    const quint32 w = qFromBigEndian<quint32>(data.constData() + 16);
+    const quint32 h = qFromBigEndian<quint32>(data.constData() + 20);
     if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
         return Damaged();
     QBuffer buffer;
@@ -67,14 +59,14 @@ Result<QImage> DecodePngEntry(const QByteArray& data)
 // both bottom-up, with its height counting both.
 Result<QImage> DecodeDibEntry(const QByteArray& data)
 {
-    if (data.size() < kInfoHeaderSize)
+    ByteReader header(data);
+    std::uint32_t headerSize = 0, compression = 0, colorsUsed = 0;
+    std::int32_t width = 0, doubledHeight = 0;
+    std::uint16_t bitCount = 0;
+    // Planes, image size, resolution and important colours are not needed.
+    if (!(header.readU32(headerSize) && header.readI32(width) && header.readI32(doubledHeight) && header.skip(2) &&
+          header.readU16(bitCount) && header.readU32(compression) && header.skip(12) && header.readU32(colorsUsed)))
         return Damaged();
-    const quint32 headerSize = U32(data, 0);
-    const qint32 width = qint32(U32(data, 4));
-    const qint32 doubledHeight = qint32(U32(data, 8));
-    const int bitCount = U16(data, 14);
-    const quint32 compression = U32(data, 16);
-    const quint32 colorsUsed = U32(data, 32);
     if (headerSize < kInfoHeaderSize || headerSize > quint32(data.size()))
         return Damaged();
     if (width <= 0 || width > kMaxSide || doubledHeight <= 1 || doubledHeight > 2 * kMaxSide)
@@ -89,13 +81,12 @@ Result<QImage> DecodeDibEntry(const QByteArray& data)
     if (compression == 3) {
         // The channel masks follow a plain information header and lie
         // inside the larger ones. Only the usual byte order is read.
-        const qsizetype masksAt = kInfoHeaderSize;
         if (headerSize == kInfoHeaderSize)
             at += 12;
-        if (data.size() < masksAt + 12)
+        std::uint32_t red = 0, green = 0, blue = 0;
+        if (!(header.seek(kInfoHeaderSize) && header.readU32(red) && header.readU32(green) && header.readU32(blue)))
             return Damaged();
-        if (U32(data, masksAt) != 0x00FF0000u || U32(data, masksAt + 4) != 0x0000FF00u ||
-            U32(data, masksAt + 8) != 0x000000FFu)
+        if (red != 0x00FF0000u || green != 0x0000FF00u || blue != 0x000000FFu)
             return failure(QStringLiteral("The icon uses a compression that cannot be read."));
     }
     std::vector<QRgb> palette;
@@ -148,13 +139,12 @@ Result<QImage> DecodeDibEntry(const QByteArray& data)
     }
     // A 32-bit image with an alpha channel carries its own transparency;
     // every other image takes it from the mask.
-    const bool useAlpha = bitCount == 32 && anyAlpha;
+    if (bitCount == 32 && anyAlpha)
+        return image;
     for (int y = 0; y < height; ++y) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         const auto* mask = reinterpret_cast<const quint8*>(data.constData() + andAt + (height - 1 - y) * andStride);
         for (int x = 0; x < width; ++x) {
-            if (useAlpha)
-                continue;
             const bool transparent = hasMask && ((mask[x / 8] >> (7 - x % 8)) & 1);
             out[x] = transparent ? qRgba(0, 0, 0, 0) : (out[x] | 0xFF000000u);
         }
@@ -191,22 +181,27 @@ Result<QImage> DecodeIco(const QByteArray& bytes, QSize wanted)
 {
     if (wanted.width() <= 0 || wanted.height() <= 0)
         wanted = QSize(16, 16);
-    if (bytes.size() < kDirectoryHeaderSize || U16(bytes, 0) != 0 || (U16(bytes, 2) != 1 && U16(bytes, 2) != 2))
+    ByteReader directory(bytes);
+    std::uint16_t reserved = 0, type = 0, count = 0;
+    if (!(directory.readU16(reserved) && directory.readU16(type) && directory.readU16(count)) || reserved != 0 ||
+        (type != 1 && type != 2))
         return failure(QStringLiteral("The file is not an icon."));
-    const int count = U16(bytes, 4);
     if (count == 0)
         return failure(QStringLiteral("The icon file holds no image."));
-    if (bytes.size() < kDirectoryHeaderSize + qsizetype(count) * kDirectoryEntrySize)
+    if (directory.remaining() < qsizetype(count) * kDirectoryEntrySize)
         return Damaged();
 
     std::vector<Entry> entries;
     for (int i = 0; i < count; ++i) {
-        const qsizetype at = kDirectoryHeaderSize + qsizetype(i) * kDirectoryEntrySize;
-        const int width = quint8(bytes[at]) == 0 ? 256 : quint8(bytes[at]);
-        const int height = quint8(bytes[at + 1]) == 0 ? 256 : quint8(bytes[at + 1]);
-        const int bitCount = U16(bytes, at + 6);
-        const quint32 size = U32(bytes, at + 8);
-        const quint32 offset = U32(bytes, at + 12);
+        // The directory's size was checked above, so these reads all succeed.
+        std::uint8_t storedWidth = 0, storedHeight = 0;
+        std::uint16_t bitCount = 0;
+        std::uint32_t size = 0, offset = 0;
+        (void)(directory.readU8(storedWidth) && directory.readU8(storedHeight) && directory.skip(4) &&
+               directory.readU16(bitCount) && directory.readU32(size) && directory.readU32(offset));
+        // A side of 256 is stored as 0.
+        const int width = storedWidth == 0 ? 256 : storedWidth;
+        const int height = storedHeight == 0 ? 256 : storedHeight;
         if (offset >= quint32(bytes.size()) || size == 0)
             continue;
         const qsizetype length = std::min<qsizetype>(size, bytes.size() - offset);

@@ -1,6 +1,6 @@
 #include "platform/ico_writer.h"
 
-#include <QtEndian>
+#include "platform/byte_stream.h"
 
 #include <cstdint>
 
@@ -11,20 +11,6 @@ constexpr int kDirectoryEntrySize = 16;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kMaxSide = 256;
 constexpr int kMaxEntries = 0xFFFF;
-
-void Put16(QByteArray& out, int value)
-{
-    char b[2];
-    qToLittleEndian<std::uint16_t>(std::uint16_t(value), b);
-    out.append(b, 2);
-}
-
-void Put32(QByteArray& out, std::uint32_t value)
-{
-    char b[4];
-    qToLittleEndian<std::uint32_t>(value, b);
-    out.append(b, 4);
-}
 
 int MaskBytesPerLine(int width)
 {
@@ -42,18 +28,16 @@ QByteArray EncodeEntry(const QImage& picture)
     const std::uint32_t colorBytes = std::uint32_t(w) * std::uint32_t(h) * 4;
     const std::uint32_t maskBytes = std::uint32_t(maskLine) * std::uint32_t(h);
 
-    QByteArray out;
-    Put32(out, kInfoHeaderSize);
-    Put32(out, std::uint32_t(w));
-    Put32(out, std::uint32_t(h) * 2);
-    Put16(out, 1);   // planes
-    Put16(out, 32);  // bits per pixel
-    Put32(out, 0);   // no compression
-    Put32(out, colorBytes + maskBytes);
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, 0);
+    QByteArray entry;
+    ByteWriter out(entry);
+    out.writeU32(kInfoHeaderSize);
+    out.writeU32(std::uint32_t(w));
+    out.writeU32(std::uint32_t(h) * 2);
+    out.writeU16(1);  // planes
+    out.writeU16(32); // bits per pixel
+    out.writeU32(0);  // no compression
+    out.writeU32(colorBytes + maskBytes);
+    out.writeZeros(16); // resolution and colour counts unused
 
     for (int y = h - 1; y >= 0; --y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -62,7 +46,7 @@ QByteArray EncodeEntry(const QImage& picture)
             // AND-then-XOR drawing leaves the background untouched.
             const QRgb c = qAlpha(row[x]) < 128 ? qRgba(0, 0, 0, qAlpha(row[x])) : row[x];
             const char bgra[4] = {char(qBlue(c)), char(qGreen(c)), char(qRed(c)), char(qAlpha(c))};
-            out.append(bgra, 4);
+            out.writeBytes(bgra, 4);
         }
     }
     for (int y = h - 1; y >= 0; --y) {
@@ -71,9 +55,9 @@ QByteArray EncodeEntry(const QImage& picture)
         for (int x = 0; x < w; ++x)
             if (qAlpha(row[x]) < 128)
                 mask[x / 8] = char(mask[x / 8] | (0x80 >> (x % 8)));
-        out.append(mask);
+        out.writeBytes(mask);
     }
-    return out;
+    return entry;
 }
 
 }  // namespace
@@ -93,24 +77,25 @@ Result<QByteArray> EncodeIco(const std::vector<QImage>& images)
     for (const QImage& image : images)
         entries.push_back(EncodeEntry(image));
 
-    QByteArray out;
-    Put16(out, 0);  // reserved
-    Put16(out, 1);  // icon, not cursor
-    Put16(out, int(images.size()));
+    QByteArray file;
+    ByteWriter out(file);
+    out.writeU16(0); // reserved
+    out.writeU16(1); // icon, not cursor
+    out.writeU16(std::uint16_t(images.size()));
     std::uint32_t offset = std::uint32_t(kDirectoryHeaderSize + kDirectoryEntrySize * int(images.size()));
     for (std::size_t i = 0; i < images.size(); ++i) {
         // A side of 256 is written as 0.
-        out.append(char(images[i].width() % kMaxSide));
-        out.append(char(images[i].height() % kMaxSide));
-        out.append(char(0));  // not paletted
-        out.append(char(0));  // reserved
-        Put16(out, 1);
-        Put16(out, 32);
-        Put32(out, std::uint32_t(entries[i].size()));
-        Put32(out, offset);
+        out.writeU8(std::uint8_t(images[i].width() % kMaxSide));
+        out.writeU8(std::uint8_t(images[i].height() % kMaxSide));
+        out.writeU8(0); // not paletted
+        out.writeU8(0); // reserved
+        out.writeU16(1);
+        out.writeU16(32);
+        out.writeU32(std::uint32_t(entries[i].size()));
+        out.writeU32(offset);
         offset += std::uint32_t(entries[i].size());
     }
     for (const QByteArray& entry : entries)
-        out.append(entry);
-    return out;
+        out.writeBytes(entry);
+    return file;
 }

@@ -74,11 +74,12 @@ std::vector<TextLine> WrapLine(const TextLine& line, const QFontMetrics& fm, int
             int wordEnd = int(s.indexOf(' ', scan));
             if (wordEnd < 0)
                 wordEnd = int(s.size());
-            if (end > start && fm.horizontalAdvance(s.mid(start, wordEnd - start)) > maxWidth)
+            const bool tooWide = fm.horizontalAdvance(s.mid(start, wordEnd - start)) > maxWidth;
+            if (end > start && tooWide)
                 break;
             end = wordEnd;
             scan = wordEnd + 1;
-            if (fm.horizontalAdvance(s.mid(start, end - start)) > maxWidth)
+            if (tooWide)
                 break; // a single long word
         }
         if (end == start)

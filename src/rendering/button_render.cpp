@@ -43,12 +43,12 @@ unsigned LineAlignment(int hAlign)
 void DrawContent(Bitmap& image, const TButtonConfig& config, const StateLook& look, const QImage& icon)
 {
     const ButtonTextMetrics metrics = MeasureButtonText(look.font, config.Text);
+    if (metrics.block.isEmpty() && icon.isNull())
+        return;
     const QSize iconSize = icon.isNull() ? QSize(0, 0) : icon.size();
     const ContentPlacement at =
         PlaceButtonContent(QSize(image.width(), image.height()), look.iconAlign, config.HAlign, config.VAlign,
                            metrics.block, iconSize, metrics.gap, QPoint(config.OffsetX, config.OffsetY));
-    if (metrics.block.isEmpty() && icon.isNull())
-        return;
 
     // Paint straight into the bitmap's rows: they are already the BGR888
     // layout Qt can draw on.

@@ -5,10 +5,8 @@
 
 namespace {
 
-int clampInt(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
-
 // Byte offset inside a blue-green-red pixel of channel 0 red, 1 green, 2 blue.
-int sourceByte(std::int32_t source) { return 2 - clampInt(source, 0, 2); }
+int sourceByte(std::int32_t source) { return 2 - std::clamp(source, 0, 2); }
 
 struct ChannelSteps {
     bool invert = false;
@@ -17,8 +15,8 @@ struct ChannelSteps {
 
     ChannelSteps(const ColorSettings& s)
         : invert(s.Invert != 0),
-          b(clampInt(s.Brightness, -100, 100) * 255 / 100),
-          c(clampInt(s.Contrast, -100, 100) * 128 / 100)
+          b(std::clamp(s.Brightness, -100, 100) * 255 / 100),
+          c(std::clamp(s.Contrast, -100, 100) * 128 / 100)
     {
     }
 
@@ -36,14 +34,13 @@ struct ChannelSteps {
     }
 
     // Everything after the channel exchange, for one output channel whose
-    // tint byte is tint. Brightness goes through table when one is given.
-    std::uint8_t apply(int v, int tint, const std::uint8_t* table) const
+    // tint byte is tint.
+    std::uint8_t apply(int v, int tint) const
     {
         if (invert)
             v = 255 - v;
         v = tint * v / 255;
-        v = table ? table[v] : brightness(v);
-        return std::uint8_t(contrast(v));
+        return std::uint8_t(contrast(brightness(v)));
     }
 };
 
@@ -71,9 +68,6 @@ void AdjustBitmapColors(Bitmap& dest, const Bitmap& src, const ColorSettings& se
         return;
 
     const ChannelSteps steps(settings);
-    std::uint8_t brightnessTable[256];
-    for (int i = 0; i < 256; ++i)
-        brightnessTable[i] = std::uint8_t(steps.brightness(i));
 
     // Every step after the exchange works on one channel alone, so the whole
     // chain folds into one table per output channel.
@@ -82,7 +76,7 @@ void AdjustBitmapColors(Bitmap& dest, const Bitmap& src, const ColorSettings& se
     std::uint8_t lut[3][256];
     for (int ch = 0; ch < 3; ++ch)
         for (int v = 0; v < 256; ++v)
-            lut[ch][v] = steps.apply(v, tints[ch], brightnessTable);
+            lut[ch][v] = steps.apply(v, tints[ch]);
 
     // Output bytes blue, green, red take their value from these source bytes.
     const int from[3] = {sourceByte(settings.BlueSource), sourceByte(settings.GreenSource),
@@ -108,22 +102,23 @@ TColor AdjustSingleColor(TColor color, const ColorSettings& settings)
     const std::uint8_t pixel[3] = {BlueOf(rgb), GreenOf(rgb), RedOf(rgb)};
     const TColor tint = ColorToRGB(settings.Tint);
     const ChannelSteps steps(settings);
-    const int r = steps.apply(pixel[sourceByte(settings.RedSource)], RedOf(tint), nullptr);
-    const int g = steps.apply(pixel[sourceByte(settings.GreenSource)], GreenOf(tint), nullptr);
-    const int b = steps.apply(pixel[sourceByte(settings.BlueSource)], BlueOf(tint), nullptr);
+    const int r = steps.apply(pixel[sourceByte(settings.RedSource)], RedOf(tint));
+    const int g = steps.apply(pixel[sourceByte(settings.GreenSource)], GreenOf(tint));
+    const int b = steps.apply(pixel[sourceByte(settings.BlueSource)], BlueOf(tint));
     return RGBColor(std::uint8_t(r), std::uint8_t(g), std::uint8_t(b));
 }
 
 int ColorMapToPresetIndex(int redSource, int greenSource, int blueSource)
 {
     static constexpr int kGreenPart[3] = {3, 0, 6};
-    return clampInt(redSource, 0, 2) + kGreenPart[clampInt(greenSource, 0, 2)] + 9 * (2 - clampInt(blueSource, 0, 2));
+    return std::clamp(redSource, 0, 2) + kGreenPart[std::clamp(greenSource, 0, 2)] +
+           9 * (2 - std::clamp(blueSource, 0, 2));
 }
 
 std::array<int, 3> PresetIndexToColorMap(int index)
 {
     static constexpr int kGreenSource[3] = {1, 0, 2};
-    index = clampInt(index, 0, 26);
+    index = std::clamp(index, 0, 26);
     const int r = index % 9;
     return {r % 3, kGreenSource[r / 3], 2 - index / 9};
 }

@@ -45,6 +45,17 @@ MessageAnswer dismissedAnswer(MessageButtons buttons)
     return MessageAnswer::Cancel;
 }
 
+QMessageBox::StandardButton toQt(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Ok: return QMessageBox::Ok;
+    case MessageAnswer::Yes: return QMessageBox::Yes;
+    case MessageAnswer::No: return QMessageBox::No;
+    case MessageAnswer::Cancel: break;
+    }
+    return QMessageBox::Cancel;
+}
+
 QString startPath(const FileRequest& request)
 {
     if (request.fileName.isEmpty())
@@ -60,9 +71,7 @@ MessageAnswer QtDesktopServices::message(QWidget* parent, const MessageRequest& 
 {
     const QString caption = request.caption.isEmpty() ? QApplication::applicationName() : request.caption;
     QMessageBox box(toQt(request.icon), caption, request.text, toQt(request.buttons), parent);
-    box.setEscapeButton(request.buttons == MessageButtons::Ok ? QMessageBox::Ok
-                        : request.buttons == MessageButtons::YesNo ? QMessageBox::No
-                                                                   : QMessageBox::Cancel);
+    box.setEscapeButton(toQt(dismissedAnswer(request.buttons)));
     switch (box.exec()) {
     case QMessageBox::Ok: return MessageAnswer::Ok;
     case QMessageBox::Yes: return MessageAnswer::Yes;

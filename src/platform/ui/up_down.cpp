@@ -41,9 +41,10 @@ bool parseInteger(const QString& text, long long& value)
         return false;
     long long v = 0;
     for (; i < t.size(); ++i) {
-        if (!t[i].isDigit() || t[i].unicode() > '9')
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
             return false;
-        v = std::min<long long>(v * 10 + (t[i].unicode() - '0'), 1LL << 40);
+        v = std::min<long long>(v * 10 + (c - u'0'), 1LL << 40);
     }
     value = negative ? -v : v;
     return true;
