@@ -143,7 +143,9 @@ Result<QImage> DecodeDibEntry(const QByteArray& data)
         return image;
     for (int y = 0; y < height; ++y) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const auto* mask = reinterpret_cast<const quint8*>(data.constData() + andAt + (height - 1 - y) * andStride);
+        // Without a mask there is no row to point at.
+        const auto* mask = hasMask ? reinterpret_cast<const quint8*>(data.constData() + andAt + (height - 1 - y) * andStride)
+                                   : nullptr;
         for (int x = 0; x < width; ++x) {
             const bool transparent = hasMask && ((mask[x / 8] >> (7 - x % 8)) & 1);
             out[x] = transparent ? qRgba(0, 0, 0, 0) : (out[x] | 0xFF000000u);
