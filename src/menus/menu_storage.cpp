@@ -4,11 +4,15 @@
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "platform/save_file.h"
+#include "platform/read_file.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
+
+// Menu files are a few kilobytes; anything far larger is not one.
+constexpr qint64 kMaxMenuFileBytes = 16 * 1024 * 1024;
 
 const QString kMenuSection = QStringLiteral("Menu");
 const QString kItemSectionPrefix = QStringLiteral("SubItem");
@@ -235,13 +239,11 @@ Result<TBtnMenu> ReadMenuFile(const QString& folder, const QString& name)
     const QString path = FindFileIgnoringCase(folder, name + kFileSuffix);
     if (path.isEmpty())
         return failure(QStringLiteral("The menu \"%1\" does not exist.").arg(name));
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError)
+    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxMenuFileBytes);
+    if (!bytes)
         return failure(QStringLiteral("The menu file \"%1\" cannot be read: %2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return MenuFromIniBytes(bytes);
+                           .arg(QDir::toNativeSeparators(path), bytes.message()));
+    return MenuFromIniBytes(*bytes);
 }
 
 Status RemoveMenuFile(const QString& folder, const QString& name)

@@ -5,6 +5,7 @@
 #include "platform/ico_reader.h"
 #include "platform/jpeg_reader.h"
 #include "platform/program_folder.h"
+#include "platform/read_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,10 +106,10 @@ QImage LoadButtonIcon(const QString& storedPath)
     const int type = GetImageFileType(path);
     if (type == kImageFileNone)
         return {};
-    QFile file(path);
-    if (file.size() > kMaxIconFileBytes || !file.open(QIODevice::ReadOnly))
+    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxIconFileBytes);
+    if (!bytes)
         return {};
-    Result<QImage> icon = DecodeIconFile(file.readAll(), type);
+    Result<QImage> icon = DecodeIconFile(*bytes, type);
     if (!icon || icon->isNull())
         return {};
     return icon->convertToFormat(QImage::Format_ARGB32_Premultiplied);

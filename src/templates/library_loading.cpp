@@ -2,6 +2,7 @@
 
 #include "rendering/template_file.h"
 #include "templates/library_paths.h"
+#include "platform/read_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,15 +60,12 @@ QString TemplateLoadErrorMessage(const QString& path, const QString& reason)
 
 Result<std::unique_ptr<TTemplateConfig>> LoadTemplateFile(const QString& path, const QString& name)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(file.errorString());
-    if (file.size() > kMaxTemplateFileSize)
-        return failure(QStringLiteral("The file is too large for a button template"));
-    const QByteArray bytes = file.readAll();
+    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxTemplateFileSize);
+    if (!bytes)
+        return bytes.error();
     auto tpl = std::make_unique<TTemplateConfig>();
     tpl->Name = name;
-    const Status status = LoadTemplateFromStream(*tpl, bytes);
+    const Status status = LoadTemplateFromStream(*tpl, *bytes);
     if (!status)
         return status.error();
     return tpl;

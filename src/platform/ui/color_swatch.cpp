@@ -1,4 +1,5 @@
 #include "platform/ui/color_swatch.h"
+#include "platform/qt_color.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,11 +26,10 @@ void TColorSwatch::setCornerRadius(int radius)
 
 void TColorSwatch::paintEvent(QPaintEvent*)
 {
-    const TColor rgb = ColorToRGB(color_);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
-    painter.setBrush(QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)));
+    painter.setBrush(ToQColor(color_));
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (radius_ > 0)
         painter.drawRoundedRect(box, radius_, radius_);

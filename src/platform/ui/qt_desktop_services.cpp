@@ -1,4 +1,5 @@
 #include "platform/ui/qt_desktop_services.h"
+#include "platform/qt_color.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -107,8 +108,7 @@ QString QtDesktopServices::folder(QWidget* parent, const QString& title, const Q
 
 std::optional<TColor> QtDesktopServices::color(QWidget* parent, TColor initial)
 {
-    const TColor rgb = ColorToRGB(initial);
-    const QColor chosen = QColorDialog::getColor(QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)), parent);
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
     if (!chosen.isValid())
         return std::nullopt;
     return RGBColor(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()), std::uint8_t(chosen.blue()));

@@ -14,6 +14,7 @@
 #include "rendering/color_adjust.h"
 #include "rendering/ui/web_button.h"
 #include "web/ui/form_preview.h"
+#include "platform/qt_color.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,9 +261,8 @@ void TFormMain::ShapeBackColorMouseUp()
 
 void TFormMain::SetCanvasColor(TColor color)
 {
-    const TColor rgb = ColorToRGB(color);
     QPalette palette = ButtonListArea->palette();
-    palette.setColor(QPalette::Window, QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)));
+    palette.setColor(QPalette::Window, ToQColor(color));
     ButtonListArea->setPalette(palette);
     PanelButtonList->setPalette(palette);
 }

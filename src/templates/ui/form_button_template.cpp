@@ -8,6 +8,7 @@
 #include "templates/thumbnail_grid.h"
 #include "templates/ui/button_image.h"
 #include "templates/ui/form_add_theme.h"
+#include "platform/qt_color.h"
 
 #include <QAction>
 #include <QEvent>
@@ -32,12 +33,6 @@ const QString kMoreOptionsHint = QStringLiteral("Right click for more options...
 const QString kDeleteTemplateQuestion = QStringLiteral("Are you sure you want to delete this button template?");
 const QString kDeleteThemeQuestion = QStringLiteral(
     "All button templates in this theme will be deleted. Are you sure you want to delete this button theme?");
-
-QColor ButtonFaceColor()
-{
-    const TColor face = ColorToRGB(clBtnFace);
-    return QColor(RedOf(face), GreenOf(face), BlueOf(face));
-}
 
 } // namespace
 
@@ -74,7 +69,7 @@ void TFormButtonTemplate::createControls()
     // The thumbnails blend their transparent edges toward the button face
     // colour; the area behind them is that colour.
     QPalette palette = TemplateArea->palette();
-    palette.setColor(QPalette::Window, ButtonFaceColor());
+    palette.setColor(QPalette::Window, ToQColor(clBtnFace));
     TemplateArea->setPalette(palette);
     TemplateArea->setAutoFillBackground(true);
     ScrollTemplate->viewport()->setPalette(palette);
