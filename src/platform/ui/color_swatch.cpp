@@ -7,7 +7,8 @@
 TColorSwatch::TColorSwatch(QWidget* parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(15, 15);
+    // Wider than tall and rounded, so a swatch never reads as a check box.
+    setFixedSize(26, 16);
 }
 
 void TColorSwatch::setBrushColor(TColor color)
@@ -18,12 +19,6 @@ void TColorSwatch::setBrushColor(TColor color)
     update();
 }
 
-void TColorSwatch::setCornerRadius(int radius)
-{
-    radius_ = radius;
-    update();
-}
-
 void TColorSwatch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -31,8 +26,8 @@ void TColorSwatch::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
     painter.setBrush(ToQColor(color_));
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (radius_ > 0)
-        painter.drawRoundedRect(box, radius_, radius_);
+    if (kCornerRadius > 0)
+        painter.drawRoundedRect(box, kCornerRadius, kCornerRadius);
     else
         painter.drawRect(box);
 }

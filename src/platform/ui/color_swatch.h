@@ -15,10 +15,7 @@ public:
     TColor brushColor() const { return color_; }
     void setBrushColor(TColor color);
 
-    // Corner radius in pixels; 0 draws a plain square.
-    void setCornerRadius(int radius);
-
-    QSize sizeHint() const override { return {15, 15}; }
+    QSize sizeHint() const override { return {26, 16}; }
 
 signals:
     void mouseReleased(Qt::MouseButton button);
@@ -29,5 +26,5 @@ protected:
 
 private:
     TColor color_ = clWhite;
-    int radius_ = 0;
+    static constexpr int kCornerRadius = 3;
 };

@@ -267,9 +267,6 @@ void TFormMain::createImageToolBar()
     colorRow->setContentsMargins(4, 0, 4, 0);
     colorRow->setSpacing(5);
     ShapeBackColor = named(new TColorSwatch(PanelBackColor), "ShapeBackColor");
-    ShapeBackColor->setCornerRadius(3);
-    // Wider than high, so a white background never looks like a check box.
-    ShapeBackColor->setFixedSize(26, 16);
     LblBackColor = named(new QLabel(PanelBackColor), "LblBackColor");
     colorRow->addWidget(ShapeBackColor);
     colorRow->addWidget(LblBackColor);

@@ -53,15 +53,6 @@ QWidget* numberPair(QLineEdit*& edit, TUpDown*& upDown, int low, int high, QWidg
     return pair;
 }
 
-// Wider than tall and rounded, so a swatch never reads as a check box.
-TColorSwatch* colorSwatch(QWidget* parent)
-{
-    auto* swatch = new TColorSwatch(parent);
-    swatch->setFixedSize(26, 16);
-    swatch->setCornerRadius(3);
-    return swatch;
-}
-
 QToolButton* toolButton(const QIcon& icon, const QString& hint, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -168,10 +159,10 @@ StatePage buildStatePage(QWidget* page, const QString& fontCaption, const QStrin
     grid->addLayout(fontRow, 0, 1);
 
     // Row 1: colour, shadow, shadow colour, depth.
-    s.fontColor = colorSwatch(page);
+    s.fontColor = new TColorSwatch(page);
     s.lblFontColor = label(QStringLiteral("Color"), page);
     s.chkShadow = new TUserCheckBox(QStringLiteral("Shadow"), page);
-    s.shadowColor = colorSwatch(page);
+    s.shadowColor = new TColorSwatch(page);
     s.lblShadowColor = label(QStringLiteral("Color"), page);
     s.lblDepth = label(QStringLiteral("Depth:"), page);
     auto* depthPair = numberPair(s.editDepth, s.upDownDepth, 1, 100, page);
@@ -315,7 +306,7 @@ void TFormOptions::buildBasicPage()
         presets << QStringLiteral("Preset  %1").arg(i);
     CmbPresetColors = dropDownList(presets, grpColors);
     lblAdjustColor = label(QStringLiteral("Adjust Color:"), grpColors);
-    shpAdjustColor = colorSwatch(grpColors);
+    shpAdjustColor = new TColorSwatch(grpColors);
     lblBrightness = label(QStringLiteral("Brightness:"), grpColors);
     lblContrast = label(QStringLiteral("Contrast:"), grpColors);
     colors->addWidget(LblPresetColors, 0, 0);
