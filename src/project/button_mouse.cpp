@@ -144,8 +144,6 @@ bool ButtonLeftPress(TButtonListNode& node, Qt::KeyboardModifiers modifiers)
         }
         button.Down = -1;
     }
-    // A selected button's pictures carry the selection frame already.
-    const bool wasSelected = button.Selected != 0;
     Show(button, ImageForEvent(ButtonMouseEvent::LeftPress, button.Config.StateMode, false));
 
     std::vector<bool> flags;
@@ -163,7 +161,7 @@ bool ButtonLeftPress(TButtonListNode& node, Qt::KeyboardModifiers modifiers)
     button.Selected = -1;
     // The frame inverts the pixels it covers: drawn over an existing frame
     // it would wipe it out. Only a picture without a frame gets one.
-    if (!wasSelected)
+    if (!button.PictureFramed())
         button.DrawSelectionFrame();
     return true;
 }

@@ -71,12 +71,14 @@ void WebButtonModel::drawFrame()
         hasPicture_ = !picture_.isEmpty();
     }
     ::DrawSelectionFrame(picture_);
+    framed_ = !framed_;
 }
 
 void WebButtonModel::setPicture(const Bitmap& image)
 {
     picture_ = image;
     hasPicture_ = true;
+    framed_ = false;
     controlSize_ = QSize(image.width(), image.height());
 }
 
@@ -84,4 +86,5 @@ void WebButtonModel::clearPicture()
 {
     picture_.clear();
     hasPicture_ = false;
+    framed_ = false;
 }

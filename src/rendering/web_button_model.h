@@ -63,6 +63,9 @@ public:
     // cleared and nothing replaced it; the control then keeps its size.
     const Bitmap& Picture() const { return picture_; }
     bool HasPicture() const { return hasPicture_; }
+    // Whether the picture carries the selection frame (an odd number of
+    // frames drawn on it since it was last set).
+    bool PictureFramed() const { return framed_; }
     QSize ControlSize() const { return controlSize_; }
     bool ShowHint() const { return showHint_; }
     const QString& Hint() const { return hint_; }
@@ -78,6 +81,7 @@ private:
 
     Bitmap picture_;
     bool hasPicture_ = false;
+    bool framed_ = false;
     QSize controlSize_;
     bool showHint_ = false;
     QString hint_;
