@@ -141,7 +141,6 @@ void TFormEditTemplate::createControls()
     CmbPresetColors = dropDownList(GbxColor);
     ChkInvert = new QCheckBox(GbxColor);
     ShapeTransparent = new TColorSwatch(GbxColor);
-    ShapeTransparent->setFixedSize(15, 15);
     LblTransparent = new QLabel(GbxColor);
     LblRed = new QLabel(GbxColor);
     LblGreen = new QLabel(GbxColor);

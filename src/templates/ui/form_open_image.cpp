@@ -113,10 +113,13 @@ void TFormOpenImage::createControls()
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 10, 8);
-    layout->setSpacing(14);
+    layout->setSpacing(12);
     layout->addWidget(PanelImage, 0, Qt::AlignTop);
     layout->addLayout(right, 1);
-    setFixedSize(440, 258);
+    // As wide as the captions need in the desktop's font, never narrower
+    // than the classic 440 pixels.
+    setMinimumWidth(440);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(BtnOpenFile, &QPushButton::clicked, this, &TFormOpenImage::BtnOpenFileClick);
     connect(EditTotalImages, &QLineEdit::textChanged, this, &TFormOpenImage::EditTotalImagesChange);
