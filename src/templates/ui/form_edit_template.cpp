@@ -497,26 +497,24 @@ void TFormEditTemplate::EditWidthChange()
 
 void TFormEditTemplate::EditHor1Change()
 {
-    if (FLoading)
-        return;
-    {
-        const QSignalBlocker block2(EditHor2);
-        const QSignalBlocker block3(EditHor3);
-        UpDownHor2->setPosition(UpDownHor1->position());
-        UpDownHor3->setPosition(UpDownHor1->position());
-    }
-    UpdatePreviews();
+    followFirstEdge(UpDownHor1, UpDownHor2, UpDownHor3);
 }
 
 void TFormEditTemplate::EditVer1Change()
 {
+    followFirstEdge(UpDownVer1, UpDownVer2, UpDownVer3);
+}
+
+void TFormEditTemplate::followFirstEdge(const TUpDown* first, TUpDown* second, TUpDown* third)
+{
     if (FLoading)
         return;
     {
-        const QSignalBlocker block2(EditVer2);
-        const QSignalBlocker block3(EditVer3);
-        UpDownVer2->setPosition(UpDownVer1->position());
-        UpDownVer3->setPosition(UpDownVer1->position());
+        // One redraw for the three edges, not one for each.
+        const QSignalBlocker block2(second->associate());
+        const QSignalBlocker block3(third->associate());
+        second->setPosition(first->position());
+        third->setPosition(first->position());
     }
     UpdatePreviews();
 }

@@ -156,6 +156,8 @@ private:
     // colour white, preview 90 x 24, all edges 10.
     void setDefaultLook();
     void recomputeColors();
+    // An edge of state 1 changed: states 2 and 3 take it too.
+    void followFirstEdge(const TUpDown* first, TUpDown* second, TUpDown* third);
     // Draws state k into the live preview at the preview size, centred in
     // its panel.
     void drawPreview(int k);
