@@ -394,3 +394,48 @@ TEST_F(TemplateEditorWindow, LivePreviewAnswersThePointerAndTheColourSettings)
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened[0].startsWith("https://"));
 }
+
+TEST_F(TemplateEditorWindow, AFileThatCannotBeWrittenReopensTheEditorWithTheWorkInIt)
+{
+    writeSmallLibrary();
+    start();
+    desktop.fileNames = {strip("strip.bmp", NumberedStrip(40, 30))};
+    // A folder where the file should go: the write fails.
+    QDir().mkpath(templateFile("Aqua", "Glass"));
+    int openings = 0;
+    QTimer script;
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        if (!FormEditTemplate->isVisible())
+            return;
+        switch (openings++) {
+        case 0:
+            ImportStrip(1);
+            FormEditTemplate->EditTemplateName->setText("Glass");
+            FormEditTemplate->udBrightness->setPosition(30);
+            QTest::mouseClick(FormEditTemplate->BtnOk, Qt::LeftButton);
+            break;
+        case 1:
+            EXPECT_EQ(FormEditTemplate->EditTemplateName->text(), QStringLiteral("Glass"));
+            EXPECT_EQ(FormEditTemplate->udBrightness->position(), 30);
+            EXPECT_EQ(FormEditTemplate->Draft().StateOriginal[0].height(), 30);
+            EXPECT_EQ(FormMain->ThemeList.templateCount(), 3);
+            QDir(templateFile("Aqua", "Glass")).removeRecursively();
+            QTest::mouseClick(FormEditTemplate->BtnOk, Qt::LeftButton);
+            break;
+        default:
+            FormEditTemplate->reject();
+        }
+    });
+    script.start(5);
+    FormMain->mnuAddTemplateClick();
+    script.stop();
+
+    EXPECT_EQ(openings, 2);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(desktop.messages[0].text.contains("Glass")) << desktop.messages[0].text.toStdString();
+    TTemplateConfig* glass = FormMain->ThemeList.findTemplate(FormMain->ThemeList.findTheme("Aqua"), "Glass");
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(glass->Brightness, 30);
+    EXPECT_TRUE(QFileInfo(templateFile("Aqua", "Glass")).isFile());
+}
