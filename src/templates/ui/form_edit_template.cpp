@@ -131,9 +131,11 @@ void TFormEditTemplate::createControls()
     adjust->addWidget(lblAdjustColor, 0, 0);
     adjust->addWidget(shpAdjustColor, 0, 1, Qt::AlignLeft);
     adjust->addWidget(lblBrightness, 1, 0);
-    adjust->addWidget(numberPair(edtBrightness, udBrightness, 0, 100, grpAdjustColor), 1, 1);
+    // The whole range the colour transform honours, so a library template
+    // keeps its settings through an edit whatever it was made with.
+    adjust->addWidget(numberPair(edtBrightness, udBrightness, -100, 100, grpAdjustColor), 1, 1);
     adjust->addWidget(lblContrast, 2, 0);
-    adjust->addWidget(numberPair(edtContrast, udContrast, 0, 100, grpAdjustColor), 2, 1);
+    adjust->addWidget(numberPair(edtContrast, udContrast, -100, 100, grpAdjustColor), 2, 1);
     adjust->setColumnStretch(2, 1);
 
     GbxColor = new QGroupBox(this);

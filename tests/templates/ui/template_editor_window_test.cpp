@@ -439,3 +439,27 @@ TEST_F(TemplateEditorWindow, AFileThatCannotBeWrittenReopensTheEditorWithTheWork
     EXPECT_EQ(glass->Brightness, 30);
     EXPECT_TRUE(QFileInfo(templateFile("Aqua", "Glass")).isFile());
 }
+
+TEST_F(TemplateEditorWindow, EditingKeepsEverySettingATemplateFileCanHold)
+{
+    writeSmallLibrary();
+    start();
+    TTemplateConfig tpl = MakeTemplate("dim", clRed);
+    tpl.Brightness = -40;
+    tpl.Contrast = -100;
+    tpl.AdjustColor = -1;
+    tpl.AdjustColorValue = RGBColor(10, 20, 30);
+    tpl.RedSource = 2;
+    tpl.HorEdge3 = 6;
+    FormEditTemplate->FillThemeList(nullptr);
+    FormEditTemplate->LoadTemplate(tpl);
+    const std::unique_ptr<TTemplateConfig> made = FormEditTemplate->MakeTemplate();
+    EXPECT_EQ(made->Brightness, -40);
+    EXPECT_EQ(made->Contrast, -100);
+    EXPECT_EQ(made->AdjustColor, -1);
+    EXPECT_EQ(made->AdjustColorValue, RGBColor(10, 20, 30));
+    EXPECT_EQ(made->RedSource, 2);
+    EXPECT_EQ(made->HorEdge3, 6);
+    EXPECT_EQ(made->TransparentColor, tpl.TransparentColor);
+    EXPECT_EQ(made->StateBitmap2, tpl.StateBitmap2);
+}
