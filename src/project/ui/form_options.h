@@ -386,6 +386,9 @@ private:
     void showDefaultSize();
     void setSizeControlsEnabled(bool enabled);
 
+    // "Auto size" checked: AutoSize on and the size fitted to the content;
+    // else AutoSize off and the size from the size controls.
+    void applySizeRule(TButtonConfig& config) const;
     // Fields 2-5 and 10-29: placement, colours and both states.
     void readDesignFields(TButtonConfig& config) const;
     void readLinkFields(TButtonConfig& config) const;

@@ -123,18 +123,8 @@ void TFormOptions::EditOffsetYKeyUp()
 
 void TFormOptions::ChkAutosizeMouseUp()
 {
-    const bool autoSize = ChkAutosize->isChecked();
-    setSizeControlsEnabled(!autoSize);
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) {
-        if (autoSize) {
-            c.AutoSize = -1;
-            SizeToContent(c);
-        } else {
-            c.AutoSize = 0;
-            c.Width = UpDownWidth->position();
-            c.Height = UpDownHeight->position();
-        }
-    });
+    setSizeControlsEnabled(!ChkAutosize->isChecked());
+    editSelected(SizeRule::Keep, [this](TButtonConfig& c) { applySizeRule(c); });
 }
 
 void TFormOptions::UpDownWidthClick()

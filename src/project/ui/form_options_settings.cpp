@@ -132,6 +132,18 @@ void TFormOptions::ReadButtonConfig(TButtonConfig& c) const
 void TFormOptions::ApplyOptionsTo(TButtonConfig& c) const
 {
     readDesignFields(c);
+    applySizeRule(c);
+    c.LinkEnabled = StoredFlag(ChkAddress->isChecked());
+    c.MenuEnabled = StoredFlag(ChkMenu->isChecked());
+    // A switched-off kind keeps its old values.
+    if (c.LinkEnabled)
+        readLinkFields(c);
+    if (c.MenuEnabled)
+        readMenuFields(c);
+}
+
+void TFormOptions::applySizeRule(TButtonConfig& c) const
+{
     if (ChkAutosize->isChecked()) {
         c.AutoSize = -1;
         SizeToContent(c);
@@ -140,13 +152,6 @@ void TFormOptions::ApplyOptionsTo(TButtonConfig& c) const
         c.Width = UpDownWidth->position();
         c.Height = UpDownHeight->position();
     }
-    c.LinkEnabled = StoredFlag(ChkAddress->isChecked());
-    c.MenuEnabled = StoredFlag(ChkMenu->isChecked());
-    // A switched-off kind keeps its old values.
-    if (c.LinkEnabled)
-        readLinkFields(c);
-    if (c.MenuEnabled)
-        readMenuFields(c);
 }
 
 void TFormOptions::readDesignFields(TButtonConfig& c) const

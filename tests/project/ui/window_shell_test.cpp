@@ -50,4 +50,16 @@ TEST_F(CanvasTest, TheMainToolBarHoldsItsButtonsInOneRow)
     EXPECT_LT(FormMain->ToolBarMain->height(), 2 * FormMain->TbnNew->height());
 }
 
+TEST_F(CanvasTest, TheCanvasButtonsPressAndReleaseHandlersDriveTheSelection)
+{
+    addTemplate();
+    makeButtons(3);
+    select("x..");
+    widget(2)->ButtonMouseDown(Qt::LeftButton, Qt::ControlModifier, 3, 3);
+    widget(2)->ButtonMouseUp(Qt::LeftButton, Qt::ControlModifier, 3, 3);
+    EXPECT_EQ(bar(), "*Button1 Button2 *Button3");
+    widget(1)->ButtonMouseDown(Qt::RightButton, {}, 3, 3);
+    EXPECT_EQ(bar(), "*Button1 Button2 *Button3") << "other mouse buttons do nothing";
+}
+
 } // namespace
