@@ -3,6 +3,7 @@
 // again and the window shows the first selected button.
 #include "canvas_fixture.h"
 
+#include "rendering/button_render.h"
 #include "rendering/button_size.h"
 #include "support/image_fixtures.h"
 
@@ -164,6 +165,22 @@ TEST_F(OptionsEditing, AFontSizeArrowChangesEverySelectedButtonAndTheWindowShows
     }
     EXPECT_EQ(w().EditNormalFontSize->text(), QStringLiteral("11"));
     EXPECT_EQ(FormMain->Modified, -1);
+}
+
+TEST_F(OptionsEditing, OnlyTheEditedButtonsAreRenderedAgain)
+{
+    selectAndShow(".x.");
+    int renders[3];
+    for (int i = 0; i < 3; ++i)
+        renders[i] = FormMain->ButtonList.button(i)->RenderCount();
+    clickUp(w().UpDownHotFontSize);
+    EXPECT_EQ(FormMain->ButtonList.button(0)->RenderCount(), renders[0]);
+    EXPECT_EQ(FormMain->ButtonList.button(1)->RenderCount(), renders[1] + 1);
+    EXPECT_EQ(FormMain->ButtonList.button(2)->RenderCount(), renders[2]);
+    Bitmap normal, hot, down;
+    const WebButtonModel& edited = *FormMain->ButtonList.button(1);
+    RenderButtonStates(edited.Template, edited.Config, normal, hot, down);
+    EXPECT_TRUE(edited.HotImage == hot);
 }
 
 TEST_F(OptionsEditing, TypingInTheMemoKeepsTheTypedOrderAndSizesByAutoSize)
