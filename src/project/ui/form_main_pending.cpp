@@ -7,20 +7,8 @@
 void TFormMain::RefreshPreview() {}
 void TFormMain::ReleaseOwnedData() {}
 
-SaveOutcome TFormMain::SaveProject()
-{
-    return SaveOutcome::Cancelled;
-}
-
-void TFormMain::TbnSaveClick()
-{
-    SaveProject();
-}
-
 void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
-void TFormMain::TbnOpenClick() {}
-void TFormMain::mnuSaveAsClick() {}
 void TFormMain::mnuAddTemplateClick() {}
 void TFormMain::TbnMenuClick() {}
 void TFormMain::PreviewinInternetExplorer1Click() {}
