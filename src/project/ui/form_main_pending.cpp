@@ -4,14 +4,11 @@
 
 #include "project/ui/form_main.h"
 
-void TFormMain::RefreshPreview() {}
 void TFormMain::ReleaseOwnedData() {}
 
 void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
-void TFormMain::mnuAddTemplateClick() {}
 void TFormMain::TbnMenuClick() {}
-void TFormMain::PreviewinInternetExplorer1Click() {}
 void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}
 
