@@ -221,11 +221,16 @@ void TFormMain::CmbStateChange()
 
 void TFormMain::CmbOrientChange()
 {
+    ShowMoveHints();
+    RelayoutButtons(AutoRefreshPreview());
+    ShowSelectedButtonOptions();
+}
+
+void TFormMain::ShowMoveHints()
+{
     const bool horizontal = OrientationOfIndex(CmbOrient->currentIndex()) == BarOrientation::Horizontal;
     TbnMoveUp->setToolTip(horizontal ? QStringLiteral("Move left") : QStringLiteral("Move up"));
     TbnMoveDown->setToolTip(horizontal ? QStringLiteral("Move right") : QStringLiteral("Move down"));
-    RelayoutButtons(AutoRefreshPreview());
-    ShowSelectedButtonOptions();
 }
 
 void TFormMain::ShapeBackColorMouseUp()
