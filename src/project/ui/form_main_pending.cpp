@@ -21,6 +21,5 @@ void TFormMain::mnuPopupNewExamplesClick() {}
 void TFormMain::TbnOpenClick() {}
 void TFormMain::mnuSaveAsClick() {}
 void TFormMain::TbnMenuClick() {}
-void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}
 
