@@ -2,6 +2,7 @@
 // pictures, the page's layer timer and the links.
 #include "menus/menu_html.h"
 #include "platform/gif_writer.h"
+#include "support/menu_fixtures.h"
 #include "support/ui/browser_harness.h"
 
 #include <QImage>
@@ -21,44 +22,27 @@ QString page(const QString& layer)
            layer + QStringLiteral("</body></html>\r\n");
 }
 
+// An entry whose hot look differs from its normal look in every property.
 TBtnMenuItem entry(const QString& text)
 {
-    TBtnMenuItem e;
-    e.Text = text;
-    e.Vertical = "Middle";
-    e.Horizontal = "Left";
+    TBtnMenuItem e = fixtures::DefaultEntry(text);
     e.Padding = 4;
-    e.FontNormal = {.Name = "Arial", .Size = 12, .Bold = false, .Italic = false, .Underline = false, .Color = clRed};
-    e.BrSizeNormal = 1;
-    e.BrColorNormal = clWhite;
-    e.BrStyleNormal = "solid";
+    e.FontNormal.Color = clRed;
     e.FontHot = {.Name = "Arial", .Size = 12, .Bold = true, .Italic = false, .Underline = true, .Color = clBlue};
     e.BrSizeHot = 2;
-    e.BrColorHot = clGray;
     e.BrStyleHot = "dashed";
-    e.bBgColorHot = true;
-    e.BgColorHot = clSilver;
     return e;
 }
 
 TBtnMenuItem separator()
 {
-    TBtnMenuItem s = entry("");
-    s.bAsDivision = true;
-    return s;
+    return fixtures::Separator();
 }
 
 TBtnMenu menuOf(std::vector<TBtnMenuItem> items)
 {
-    TBtnMenu m;
-    m.bAutosize = true;
-    m.CellSpacing = 2;
-    m.bBgColor = true;
-    m.BgColor = clWhite;
+    TBtnMenu m = fixtures::BlankMenu();
     m.SeperateColor = clGreen;
-    m.BrSize = 1;
-    m.BrColor = clSilver;
-    m.BrStyle = "solid";
     m.Items = std::move(items);
     return m;
 }
