@@ -19,11 +19,6 @@ const QString kDefaultBorderStyle = QStringLiteral("solid");
 const QString kDefaultHorizontal = QStringLiteral("Center");
 const QString kDefaultVertical = QStringLiteral("Middle");
 
-QString keyword(const QString& word, const QString& fallback)
-{
-    return CssKeywordOr(word, fallback);
-}
-
 // Blanks and control characters (up to U+0020) removed at both ends; a
 // no-break space is part of the caption.
 QString trimBlanks(const QString& text)
@@ -277,19 +272,19 @@ private:
 
     void border(QStringView property, std::int32_t size, TColor color, const QString& style)
     {
-        add(out_, {property, number(size), u"px #", hex(color), u" ", keyword(style, kDefaultBorderStyle),
+        add(out_, {property, number(size), u"px #", hex(color), u" ", CssKeywordOr(style, kDefaultBorderStyle),
                    u";"});
     }
 
     void stateText(const TBtnMenuItem& item, const StateLook& s)
     {
-        add(state_, {u"{display:block;text-align:", keyword(item.Horizontal, kDefaultHorizontal),
-                     u";vertical-align:", keyword(item.Vertical, kDefaultVertical), u";padding:",
+        add(state_, {u"{display:block;text-align:", CssKeywordOr(item.Horizontal, kDefaultHorizontal),
+                     u";vertical-align:", CssKeywordOr(item.Vertical, kDefaultVertical), u";padding:",
                      number(item.Padding), u"px;color:#", hex(s.font.Color), u";font-family:\"",
                      EscapeCssString(s.font.Name), u"\";font-size:", number(s.font.Size), u"px;font-style:",
                      s.font.Italic ? u"italic;" : u"normal;", u"font-weight:", s.font.Bold ? u"bold;" : u"normal;",
                      u"text-decoration:", s.font.Underline ? u"underline;" : u"none;", u"border:", number(s.brSize),
-                     u"px #", hex(s.brColor), u" ", keyword(s.brStyle, kDefaultBorderStyle), u";"});
+                     u"px #", hex(s.brColor), u" ", CssKeywordOr(s.brStyle, kDefaultBorderStyle), u";"});
         if (s.bBgColor)
             add(state_, {u"background-color:#", hex(s.bgColor), u";"});
         if (s.bBgImage) {
