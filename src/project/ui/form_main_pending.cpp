@@ -9,5 +9,4 @@ void TFormMain::ReleaseOwnedData() {}
 void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
 void TFormMain::TbnMenuClick() {}
-void TFormMain::TbnExportHtmlClick() {}
 
