@@ -78,7 +78,9 @@ void TFormMenuEditor::setCreationValues()
 
 void TFormMenuEditor::connectCommands()
 {
+    // The focus can move without the selection (Ctrl with the arrow keys).
     connect(TreeViewMenu, &QTreeWidget::itemSelectionChanged, this, &TFormMenuEditor::ShowSelectedNode);
+    connect(TreeViewMenu, &QTreeWidget::currentItemChanged, this, &TFormMenuEditor::ShowSelectedNode);
     connect(TreeViewMenu, &TMenuTree::entryDropped, this, &TFormMenuEditor::TreeViewMenuDragDrop);
     connect(TbnAdd, &QToolButton::clicked, this, &TFormMenuEditor::TbnAddClick);
     connect(TbnDelete, &QToolButton::clicked, this, &TFormMenuEditor::TbnDeleteClick);

@@ -231,7 +231,8 @@ void TFormMenuEditor::editSelected(Edit edit)
 void TFormMenuEditor::loadEntryPage(TBtnMenuItem& item)
 {
     ChkSetAsDivision->setChecked(item.bAsDivision);
-    MemoText->setPlainText(item.Text);
+    QString shown = item.Text;
+    MemoText->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     CmbVertical->setCurrentIndex(1);
     if (const int i = CmbVertical->findText(item.Vertical, Qt::MatchFixedString); i >= 0)
         CmbVertical->setCurrentIndex(i);
@@ -273,7 +274,9 @@ void TFormMenuEditor::connectEntryPage()
         refreshCaptions();
     });
     connect(MemoText, &TUserMemo::keyReleased, this, [this] {
-        const QString text = MemoText->toPlainText();
+        // Stored texts break lines with CR LF, as the menu files always had.
+        QString text = MemoText->toPlainText();
+        text.replace(QChar('\n'), QStringLiteral("\r\n"));
         editSelected([&text](TBtnMenuItem& item) { item.Text = text; });
         refreshCaptions();
     });

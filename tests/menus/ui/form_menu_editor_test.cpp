@@ -157,6 +157,20 @@ TEST_F(MenuEditorTest, ASeparatorShowsHyphensAndKeepsThemWhileItsTextChanges)
     EXPECT_EQ(captions(), (QStringList{"------------", "------------", "C"}));
 }
 
+TEST_F(MenuEditorTest, TypedLineBreaksAreStoredAsCrLfAndShownAsLines)
+{
+    open({"A"});
+    menu_.Items[0].Text = "One\r\nTwo";
+    select({-1});
+    select({0});
+    EXPECT_EQ(editor().MemoText->toPlainText(), "One\nTwo");
+    editor().MemoText->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor().MemoText, Qt::Key_Return);
+    typeInto(editor().MemoText, "3");
+    EXPECT_EQ(menu_.Items[0].Text, "One\r\nTwo\r\n3");
+    EXPECT_EQ(captions(), QStringList{"One\r\nTwo\r\n3"});
+}
+
 TEST_F(MenuEditorTest, BorderStylesMatchIgnoringCaseAndAnUnknownOneBecomesSolid)
 {
     open({"A"});
