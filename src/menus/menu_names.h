@@ -11,9 +11,6 @@ inline const QString kMenuTemplateNameEmptyMessage = QStringLiteral("Please inpu
 inline const QString kMenuNameCharactersMessage =
     QStringLiteral("Menu name can not contain characters: \\ / : * ? < > | \"");
 
-// A menu name as typed, without the blanks and control characters around it.
-QString TrimmedMenuName(const QString& typed);
-
 // Checks a typed name (trimmed first) that is to become the file name of a
 // menu or menu template. Gives the message to show, nothing when the name
 // is usable. Besides the nine characters, "." and ".." and control

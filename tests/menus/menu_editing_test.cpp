@@ -3,6 +3,7 @@
 #include "menus/menu_names.h"
 #include "menus/menu_pictures.h"
 #include "menus/menu_storage.h"
+#include "platform/file_names.h"
 #include "support/file_size_limit.h"
 #include "support/test_files.h"
 
@@ -206,7 +207,7 @@ TEST(MenuNames, TrimmedNamesAndTheirMessages)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MenuNameError(c.typed, kMenuNameEmptyMessage), c.error) << c.typed.toStdString();
-    EXPECT_EQ(TrimmedMenuName("  Products \t"), "Products");
+    EXPECT_EQ(TrimBlanksAndControls("  Products \t"), "Products");
     EXPECT_EQ(kMenuNameCharactersMessage, QString("Menu name can not contain characters: \\ / : * ? < > | \""));
     EXPECT_EQ(MenuNameError("", kMenuTemplateNameEmptyMessage), QString("Please input the menu template name."));
 }

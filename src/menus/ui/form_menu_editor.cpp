@@ -7,6 +7,7 @@
 #include "menus/ui/form_menu_template.h"
 #include "menus/ui/form_template_name.h"
 #include "menus/ui/menu_tree.h"
+#include "platform/file_names.h"
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/embedded_browser.h"
@@ -282,7 +283,7 @@ void TFormMenuEditor::TbnSaveAsTemplateClick()
     FormTemplateName->EditName->setText(EditName->text());
     if (FormTemplateName->exec() != QDialog::Accepted)
         return;
-    const QString name = TrimmedMenuName(FormTemplateName->EditName->text());
+    const QString name = TrimBlanksAndControls(FormTemplateName->EditName->text());
     if (MenuTemplateExists(name)
         && Desktop().ask(this,
                          QStringLiteral("A menu template named \"%1\" already exists. Do you want to replace it?")
@@ -306,7 +307,7 @@ void TFormMenuEditor::BtnOkClick()
         return;
     }
     if (FMenu)
-        FMenu->Name = TrimmedMenuName(EditName->text());
+        FMenu->Name = TrimBlanksAndControls(EditName->text());
     accept();
 }
 

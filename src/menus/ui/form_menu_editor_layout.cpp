@@ -8,18 +8,16 @@
 #include "platform/ui/embedded_browser.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/user_input_widgets.h"
-#include "project/ui/font_name_delegate.h"
+#include "project/ui/form_controls.h"
 #include "project/ui/option_glyphs.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -32,49 +30,11 @@ const QStringList kBorderStyles = {QStringLiteral("solid"),  QStringLiteral("das
                                    QStringLiteral("double"), QStringLiteral("groove"), QStringLiteral("ridge"),
                                    QStringLiteral("inset"),  QStringLiteral("outset")};
 
-QWidget* numberPair(QLineEdit*& edit, TUpDown*& upDown, int low, int high, QWidget* parent)
-{
-    edit = new TUserLineEdit(parent);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("20000")) + 12);
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    upDown = new TUpDown(parent);
-    upDown->setAssociate(edit);
-    upDown->setRange(low, high);
-    QWidget* pair = UpDownPair(edit, upDown);
-    pair->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return pair;
-}
-
-QToolButton* toolButton(const QIcon& icon, const QString& hint, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(icon);
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setIconSize({16, 16});
-    button->setFixedSize(24, 22);
-    return button;
-}
-
 QComboBox* styleList(QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->addItems(kBorderStyles);
     combo->setCurrentIndex(0);
-    return combo;
-}
-
-QComboBox* fontList(QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    auto* view = new QListView(combo);
-    view->setUniformItemSizes(true);
-    combo->setView(view);
-    combo->setItemDelegate(new TFontNameDelegate(combo));
-    combo->addItems(QFontDatabase::families());
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(12);
-    combo->view()->setMinimumWidth(200);
     return combo;
 }
 
@@ -114,14 +74,14 @@ void TFormMenuEditor::buildControls()
     root->addLayout(top);
 
     // The entry tree with its tools beside the live preview.
-    TbnAdd = toolButton(ToolIcon(ToolGlyph::AddButton, 16), QStringLiteral("Add menu item"), this);
-    TbnDelete = toolButton(ToolIcon(ToolGlyph::DeleteButton, 16), QStringLiteral("Delete menu item"), this);
-    TbnUp = toolButton(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Move menu item up"), this);
-    TbnDown = toolButton(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Move menu item down"), this);
+    TbnAdd = SmallToolButton(ToolIcon(ToolGlyph::AddButton, 16), QStringLiteral("Add menu item"), this);
+    TbnDelete = SmallToolButton(ToolIcon(ToolGlyph::DeleteButton, 16), QStringLiteral("Delete menu item"), this);
+    TbnUp = SmallToolButton(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Move menu item up"), this);
+    TbnDown = SmallToolButton(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Move menu item down"), this);
     TbnSaveAsTemplate =
-        toolButton(ToolIcon(ToolGlyph::SaveProject, 16), QStringLiteral("Save current menu as template"), this);
+        SmallToolButton(ToolIcon(ToolGlyph::SaveProject, 16), QStringLiteral("Save current menu as template"), this);
     TbnRefresh =
-        toolButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Refresh menu display"), this);
+        SmallToolButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Refresh menu display"), this);
     TreeViewMenu = new TMenuTree(this);
     TreeViewMenu->setFixedWidth(230);
     auto* treeColumn = new QVBoxLayout;
@@ -172,11 +132,11 @@ void TFormMenuEditor::buildPopupPage()
     auto* sizeGrid = new QGridLayout(GbxSize);
     sizeGrid->addWidget(ChkAutosize, 0, 0, 1, 2);
     sizeGrid->addWidget(LblWidth, 1, 0);
-    sizeGrid->addWidget(numberPair(EditWidth, UpDownWidth, 1, 2000, GbxSize), 1, 1);
+    sizeGrid->addWidget(NumberPair(EditWidth, UpDownWidth, 1, 2000, GbxSize), 1, 1);
     sizeGrid->addWidget(LblHeight, 2, 0);
-    sizeGrid->addWidget(numberPair(EditHeight, UpDownHeight, 1, 2000, GbxSize), 2, 1);
+    sizeGrid->addWidget(NumberPair(EditHeight, UpDownHeight, 1, 2000, GbxSize), 2, 1);
     sizeGrid->addWidget(LblSpacing, 3, 0, 1, 2);
-    sizeGrid->addWidget(numberPair(EditSpacing, UpDownSpacing, 0, 100, GbxSize), 4, 1);
+    sizeGrid->addWidget(NumberPair(EditSpacing, UpDownSpacing, 0, 100, GbxSize), 4, 1);
     sizeGrid->setColumnStretch(2, 1);
     sizeGrid->setRowStretch(5, 1);
 
@@ -186,8 +146,8 @@ void TFormMenuEditor::buildPopupPage()
     ShapeBgColor = new TColorSwatch(GbxBackground);
     ChkBgImage = new TUserCheckBox(QStringLiteral("Use background picture"), GbxBackground);
     EditBgImage = pictureEdit(true, GbxBackground);
-    BtnBrowseBgImage = toolButton(BrowseFileIcon(), QString(), GbxBackground);
-    BtnDeleteBgImage = toolButton(DeleteFileIcon(), QString(), GbxBackground);
+    BtnBrowseBgImage = SmallToolButton(BrowseFileIcon(), QString(), GbxBackground);
+    BtnDeleteBgImage = SmallToolButton(DeleteFileIcon(), QString(), GbxBackground);
     LblSeperateColor = new QLabel(QStringLiteral("Seperate line color:"), page);
     ShapeSeperateColor = new TColorSwatch(page);
     auto* bgLayout = new QVBoxLayout(GbxBackground);
@@ -203,7 +163,7 @@ void TFormMenuEditor::buildPopupPage()
     ShapeBorderColor = new TColorSwatch(GbxBorder);
     LblBorderStyle = new QLabel(QStringLiteral("Style:"), GbxBorder);
     CmbBorderStyle = styleList(GbxBorder);
-    QWidget* wholeSize = numberPair(EditBorderSize, UpDownBorderSize, 0, 100, GbxBorder);
+    QWidget* wholeSize = NumberPair(EditBorderSize, UpDownBorderSize, 0, 100, GbxBorder);
 
     PageBorderSides = new QTabWidget(GbxBorder);
     struct Side {
@@ -228,7 +188,7 @@ void TFormMenuEditor::buildPopupPage()
         const QString caption = QString::fromLatin1(side.caption);
         side.tab = new QWidget;
         side.check = new TUserCheckBox(caption, side.tab);
-        QWidget* size = numberPair(side.edit, side.upDown, 0, 100, side.tab);
+        QWidget* size = NumberPair(side.edit, side.upDown, 0, 100, side.tab);
         side.swatch = new TColorSwatch(side.tab);
         side.style = styleList(side.tab);
         auto* grid = new QGridLayout(side.tab);
@@ -282,7 +242,7 @@ void TFormMenuEditor::buildEntryPage()
     CmbHorizontal->addItems({QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
     LblTdPadding = new QLabel(QStringLiteral("Space between content and boundary:"), page);
     LblTdPadding->setWordWrap(true);
-    QWidget* padding = numberPair(EditTdPadding, UpDownTdPadding, 0, 100, page);
+    QWidget* padding = NumberPair(EditTdPadding, UpDownTdPadding, 0, 100, page);
 
     LblLinkAddress = new QLabel(QStringLiteral("Link to:"), page);
     EditLinkAddress = new TUserLineEdit(page);
@@ -291,18 +251,18 @@ void TFormMenuEditor::buildEntryPage()
     CmbLink->addItems({QStringLiteral("_blank"), QStringLiteral("_self"), QStringLiteral("_top"),
                        QStringLiteral("_parent")});
     CmbLink->setFixedWidth(90);
-    BtnAddressHelp = toolButton(HelpIcon(), QString(), page);
+    BtnAddressHelp = SmallToolButton(HelpIcon(), QString(), page);
 
     LblIcon = new QLabel(QStringLiteral("Icon:"), page);
     EditIcon = new TUserLineEdit(page);
     EditIcon->setReadOnly(true);
-    BtnBrowseIcon = toolButton(BrowseFileIcon(), QString(), page);
-    SpeedButton1 = toolButton(DeleteFileIcon(), QString(), page);
+    BtnBrowseIcon = SmallToolButton(BrowseFileIcon(), QString(), page);
+    SpeedButton1 = SmallToolButton(DeleteFileIcon(), QString(), page);
     auto* alignGroup = new QButtonGroup(page);
     alignGroup->setExclusive(false);
     QToolButton** aligns[] = {&TbnIconAlign1, &TbnIconAlign2, &TbnIconAlign3, &TbnIconAlign4};
     for (int i = 0; i < 4; ++i) {
-        *aligns[i] = toolButton(IconAlignIcon(i), QString(), page);
+        *aligns[i] = SmallToolButton(IconAlignIcon(i), QString(), page);
         (*aligns[i])->setCheckable(true);
         alignGroup->addButton(*aligns[i], i);
     }
@@ -364,8 +324,8 @@ QWidget* TFormMenuEditor::buildStatePage(bool hot)
     const FontStyleGlyph glyphs[] = {FontStyleGlyph::Bold, FontStyleGlyph::Italic, FontStyleGlyph::Underline};
 
     lblFont = new QLabel(QStringLiteral("Font:"), page);
-    cmbFont = fontList(page);
-    QWidget* size = numberPair(editSize, upDownSize, 1, 100, page);
+    cmbFont = FontList(page);
+    QWidget* size = NumberPair(editSize, upDownSize, 1, 100, page);
     for (int i = 0; i < 3; ++i) {
         *actions[i] = new QAction(FontStyleIcon(glyphs[i]), QString(), this);
         (*actions[i])->setCheckable(true);
@@ -387,7 +347,7 @@ QWidget* TFormMenuEditor::buildStatePage(bool hot)
     QLabel*& lblBorderStyle = hot ? LblTdBorderStyleHot : LblTdBorderStyleNormal;
     QComboBox*& borderStyle = hot ? CmbTdBorderStyleHot : CmbTdBorderStyleNormal;
     lblBorder = new QLabel(QStringLiteral("Border size:"), page);
-    QWidget* border = numberPair(editBorder, upDownBorder, 0, 100, page);
+    QWidget* border = NumberPair(editBorder, upDownBorder, 0, 100, page);
     lblBorderColor = new QLabel(QStringLiteral("Color:"), page);
     borderColor = new TColorSwatch(page);
     lblBorderStyle = new QLabel(QStringLiteral("Style:"), page);
@@ -407,8 +367,8 @@ QWidget* TFormMenuEditor::buildStatePage(bool hot)
     bgColor = new TColorSwatch(page);
     chkBgImage = new TUserCheckBox(QStringLiteral("Use background picture"), page);
     editBgImage = static_cast<TUserLineEdit*>(pictureEdit(false, page));
-    browse = toolButton(BrowseFileIcon(), QString(), page);
-    remove = toolButton(DeleteFileIcon(), QString(), page);
+    browse = SmallToolButton(BrowseFileIcon(), QString(), page);
+    remove = SmallToolButton(DeleteFileIcon(), QString(), page);
 
     QPushButton*& apply = hot ? BtnApplyToNormal : BtnApplyToHot;
     apply = new QPushButton(hot ? QStringLiteral("Apply options to normal state")
