@@ -360,3 +360,25 @@ TEST_F(MenuEditorTest, TheTemplateNamePromptRefusesBadNames)
         EXPECT_EQ(names_->result(), QDialog::Rejected);
     }
 }
+
+TEST_F(MenuEditorTest, SwatchesWriteTheChosenColourAndCancelChangesNothing)
+{
+    open({"A", "B", "C"});
+    select({-1});
+    desktop_.colors = {TColor(clRed), std::nullopt, TColor(0xFFFFFFFFu)};
+    click(editor().ShapeBgColor);
+    EXPECT_EQ(menu_.BgColor, clRed);
+    click(editor().ShapeBorderColorTop);
+    EXPECT_EQ(menu_.BrColorTop, 0u);
+    EXPECT_EQ(editor().ShapeBorderColorTop->brushColor(), 0u);
+    click(editor().ShapeSeperateColor); // "no colour" becomes black
+    EXPECT_EQ(menu_.SeperateColor, clBlack);
+
+    select({0, 2});
+    desktop_.colors = {TColor(clBlue)};
+    click(editor().ShapeHotFontColor);
+    EXPECT_EQ(menu_.Items[0].FontHot.Color, clBlue);
+    EXPECT_EQ(menu_.Items[2].FontHot.Color, clBlue);
+    EXPECT_EQ(menu_.Items[1].FontHot.Color, clBlack);
+    EXPECT_EQ(menu_.Items[0].FontNormal.Color, clGray);
+}
