@@ -21,7 +21,6 @@ void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
 void TFormMain::TbnOpenClick() {}
 void TFormMain::mnuSaveAsClick() {}
-void TFormMain::mnuAddTemplateClick() {}
 void TFormMain::TbnMenuClick() {}
 void TFormMain::PreviewinInternetExplorer1Click() {}
 void TFormMain::TbnExportImageClick() {}
