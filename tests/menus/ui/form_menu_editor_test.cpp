@@ -99,7 +99,7 @@ TEST_F(MenuEditorTest, AddInsertsBeforeTheFocusedEntryWithItsLook)
 TEST_F(MenuEditorTest, UpOnTheFirstAndDownOnTheLastChangeNothing)
 {
     open({"A", "B", "C"});
-    auto* browser = dynamic_cast<FakeBrowser*>(editor().WebBrowserMenu);
+    auto* browser = dynamic_cast<FakeBrowser*>(editor().WebBrowserMenu.get());
     ASSERT_TRUE(browser);
     select({0});
     click(editor().TbnUp);
