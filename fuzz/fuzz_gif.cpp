@@ -1,15 +1,67 @@
+// Any bytes given to the GIF reader give a picture or an error; a picture
+// that was read writes through our writer and reads back unchanged.
 #include "platform/gif_reader.h"
+#include "platform/gif_writer.h"
 
-#include <QByteArray>
+#include <QHash>
 
-#include <cstddef>
-#include <cstdint>
+#include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+// The picture as a palette image for the writer: every transparent pixel
+// one entry, every opaque colour one entry. False when it needs more than
+// the 256 a GIF holds.
+bool ToIndexed(const QImage& image, QImage& indexed, int& transparent)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QHash<QRgb, int> index;
+    QList<QRgb> colors;
+    transparent = -1;
+    indexed = QImage(image.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = qAlpha(row[x]) == 0 ? 0u : row[x];
+            auto it = index.constFind(p);
+            if (it == index.constEnd()) {
+                if (colors.size() == 256)
+                    return false;
+                if (p == 0u)
+                    transparent = int(colors.size());
+                it = index.insert(p, int(colors.size()));
+                colors << p;
+            }
+            out[x] = uchar(*it);
+        }
+    }
+    indexed.setColorTable(colors);
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const Result<QImage> image = DecodeGif(bytes);
-    if (image.ok())
-        (void)image->pixel(0, 0);
+    if (!image.ok())
+        return 0;
+    QImage indexed;
+    int transparent = -1;
+    if (!ToIndexed(*image, indexed, transparent))
+        return 0;
+    const Result<QByteArray> written = EncodeGif(indexed, transparent);
+    if (!written.ok())
+        std::abort();
+    const Result<QImage> again = DecodeGif(*written);
+    if (!again.ok() || again->size() != image->size())
+        std::abort();
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            const QRgb a = image->pixel(x, y), b = again->pixel(x, y);
+            if (qAlpha(a) != qAlpha(b) || (qAlpha(a) != 0 && a != b))
+                std::abort();
+        }
     return 0;
 }

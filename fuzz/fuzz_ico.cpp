@@ -1,15 +1,29 @@
+// Any bytes given to the icon reader give a picture or an error; a picture
+// that was read writes through our writer and reads back unchanged.
 #include "platform/ico_reader.h"
+#include "platform/ico_writer.h"
 
-#include <QByteArray>
+#include <cstdlib>
 
-#include <cstddef>
-#include <cstdint>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const Result<QImage> image = DecodeIco(bytes);
-    if (image.ok())
-        (void)image->pixel(0, 0);
+    if (!image.ok())
+        return 0;
+    const Result<QByteArray> written = EncodeIco({*image});
+    if (!written.ok())
+        std::abort();
+    const Result<QImage> again = DecodeIco(*written, image->size());
+    if (!again.ok() || again->size() != image->size())
+        std::abort();
+    // The writer keeps the alpha channel; a fully transparent pixel keeps
+    // no colour.
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            const QRgb a = image->pixel(x, y), b = again->pixel(x, y);
+            if (qAlpha(a) != qAlpha(b) || (qAlpha(a) != 0 && a != b))
+                std::abort();
+        }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "templates/library_loading.h"
 
 #include "rendering/template_file.h"
+#include "support/special_files.h"
 #include "support/test_files.h"
 #include "template_fixtures.h"
 #include "templates/library_paths.h"
@@ -93,4 +94,24 @@ TEST(TemplateLoadErrorMessage, AddsOneFullStop)
               QStringLiteral("Error when loading button template file \"/p/t/x.zdt\" :  Bad data."));
     EXPECT_EQ(TemplateLoadErrorMessage("/p/t/x.zdt", "Bad data"),
               QStringLiteral("Error when loading button template file \"/p/t/x.zdt\" :  Bad data."));
+}
+
+// A pipe would block the loading for ever and a device feed it without end:
+// neither is a theme nor a template, and a big file is refused unread.
+TEST(LoadThemeLibrary, SkipsPipesDevicesAndOversizedFiles)
+{
+    ScopedProgramFolder home;
+    home.write("template/metal/Round.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    ASSERT_TRUE(MakePipe(home.path() + "template/pipe"));
+    ASSERT_TRUE(MakeLink("/dev/zero", home.path() + "template/zero"));
+    ASSERT_TRUE(MakePipe(home.path() + "template/metal/pipe.zdt"));
+    ASSERT_TRUE(MakeLink("/dev/zero", home.path() + "template/metal/zero.zdt"));
+    ASSERT_TRUE(MakeSparseFile(home.path() + "template/metal/huge.zdt", 4LL << 30));
+
+    QStringList errors;
+    ThemeLibrary lib = LoadThemeLibrary(TemplateLibraryFolder(), [&](const QString& m) { errors << m; });
+    EXPECT_EQ(ThemeNames(lib), QStringList({"metal"}));
+    EXPECT_EQ(TemplateNames(lib.findTheme("metal")), QStringList({"Round"}));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("huge.zdt") && errors[0].contains("too large")) << errors[0].toStdString();
 }
