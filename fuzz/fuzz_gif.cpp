@@ -2,6 +2,7 @@
 // that was read writes through our writer and reads back unchanged.
 #include "platform/gif_reader.h"
 #include "platform/gif_writer.h"
+#include "support/same_pixels.h"
 
 #include <QHash>
 
@@ -55,13 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long s
     if (!written.ok())
         std::abort();
     const Result<QImage> again = DecodeGif(*written);
-    if (!again.ok() || again->size() != image->size())
+    if (!again.ok() || !SamePixels(*image, *again, 1))
         std::abort();
-    for (int y = 0; y < image->height(); ++y)
-        for (int x = 0; x < image->width(); ++x) {
-            const QRgb a = image->pixel(x, y), b = again->pixel(x, y);
-            if (qAlpha(a) != qAlpha(b) || (qAlpha(a) != 0 && a != b))
-                std::abort();
-        }
     return 0;
 }

@@ -95,7 +95,11 @@ TEST(MenuFileLimits, PipesAndDeviceLinksAreNeitherListedNorRead)
     ASSERT_TRUE(MakePipe(MenuFolder() + QStringLiteral("pipe.ini")));
     ASSERT_TRUE(MakeLink(QStringLiteral("/dev/zero"), MenuFolder() + QStringLiteral("zero.ini")));
 
-    EXPECT_EQ(MenuFileNames(MenuFolder()), QStringList({"real"}));
+    // A link the user placed to a menu file is a menu like any other.
+    ASSERT_TRUE(MakeLink(MenuFolder() + QStringLiteral("real.ini"), MenuFolder() + QStringLiteral("linked.ini")));
+
+    EXPECT_EQ(MenuFileNames(MenuFolder()), QStringList({"linked", "real"}));
+    EXPECT_TRUE(ReadMenuFile(MenuFolder(), QStringLiteral("linked")).ok());
     for (const char* name : {"pipe", "zero"}) {
         TBtnMenu untouched;
         EXPECT_FALSE(LoadMenuFromIni(MenuFolder(), QString::fromLatin1(name), &untouched)) << name;

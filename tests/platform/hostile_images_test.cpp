@@ -49,45 +49,11 @@ QImage NoisyImage(int width, int height)
     return image;
 }
 
-// A grey JPEG written with the given scan script (none for baseline).
-QByteArray GreyJpeg(int width, int height, const std::vector<jpeg_scan_info>& scans)
-{
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    if (!scans.empty()) {
-        info.scan_info = scans.data();
-        info.num_scans = int(scans.size());
-    }
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(width), 0);
-    while (info.next_scanline < info.image_height) {
-        for (int x = 0; x < width; ++x)
-            row[std::size_t(x)] = JSAMPLE((x * 37 + int(info.next_scanline) * 11) % 256);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    std::free(buffer);
-    return out;
-}
-
-// A valid progression that refines every coefficient one bit at a time: a
-// few hundred scans where real files have about ten.
+// A valid progression that refines every coefficient of the brightness one
+// bit at a time: hundreds of scans where real files have about ten.
 std::vector<jpeg_scan_info> BitByBitScans()
 {
-    std::vector<jpeg_scan_info> scans{{1, {0}, 0, 0, 0, 0}};
+    std::vector<jpeg_scan_info> scans{{3, {0, 1, 2}, 0, 0, 0, 0}};
     for (int k = 1; k < 64; ++k) {
         scans.push_back({1, {0}, k, k, 0, 10});
         for (int al = 9; al >= 0; --al)
@@ -139,14 +105,14 @@ TEST(HostileJpeg, RefusesAFileWithHundredsOfScans)
 {
     const std::vector<jpeg_scan_info> scans = BitByBitScans();
     ASSERT_GT(scans.size(), 600u);
-    const QByteArray bomb = GreyJpeg(64, 64, scans);
+    const QByteArray bomb = MakeJpeg(NoisyImage(64, 64), scans);
     const Result<QImage> image = DecodeJpeg(bomb);
     ASSERT_FALSE(image.ok());
     EXPECT_TRUE(image.message().contains(QStringLiteral("scans"))) << image.message().toStdString();
 
     // An ordinary progressive file, and one with a few dozen scans, still read.
     const std::vector<jpeg_scan_info> some(scans.begin(), scans.begin() + 45);
-    for (const QByteArray& fine : {GreyJpeg(64, 64, some), GreyJpeg(64, 64, {})}) {
+    for (const QByteArray& fine : {MakeJpeg(NoisyImage(64, 64), some), MakeJpeg(NoisyImage(64, 64))}) {
         const Result<QImage> read = DecodeJpeg(fine);
         ASSERT_TRUE(read.ok()) << read.message().toStdString();
         EXPECT_EQ(read->size(), QSize(64, 64));

@@ -107,11 +107,15 @@ TEST(LoadThemeLibrary, SkipsPipesDevicesAndOversizedFiles)
     ASSERT_TRUE(MakePipe(home.path() + "template/metal/pipe.zdt"));
     ASSERT_TRUE(MakeLink("/dev/zero", home.path() + "template/metal/zero.zdt"));
     ASSERT_TRUE(MakeSparseFile(home.path() + "template/metal/huge.zdt", 4LL << 30));
+    // A link the user placed to a theme folder is a theme like any other.
+    ASSERT_TRUE(MakeLink(home.path() + "template/metal", home.path() + "template/linked"));
 
     QStringList errors;
     ThemeLibrary lib = LoadThemeLibrary(TemplateLibraryFolder(), [&](const QString& m) { errors << m; });
-    EXPECT_EQ(ThemeNames(lib), QStringList({"metal"}));
+    EXPECT_EQ(ThemeNames(lib), QStringList({"linked", "metal"}));
+    EXPECT_EQ(TemplateNames(lib.findTheme("linked")), QStringList({"Round"}));
     EXPECT_EQ(TemplateNames(lib.findTheme("metal")), QStringList({"Round"}));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains("huge.zdt") && errors[0].contains("too large")) << errors[0].toStdString();
+    ASSERT_EQ(errors.size(), 2);
+    for (const QString& error : errors)
+        EXPECT_TRUE(error.contains("huge.zdt") && error.contains("too large")) << error.toStdString();
 }
