@@ -70,6 +70,9 @@ void build(const QString& root, Records& records)
         if (name.isEmpty())
             continue;
         const QString path = root + name;
+        // Writing into an entry made before could open a pipe and wait.
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            continue;
         QDir().mkpath(QFileInfo(path).absolutePath());
         switch (kind % 6) {
         case 0: {

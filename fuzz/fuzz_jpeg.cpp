@@ -2,6 +2,7 @@
 // that was read writes through our writer and reads back at its size.
 #include "platform/jpeg_reader.h"
 #include "platform/jpeg_writer.h"
+#include "support/limits.h"
 
 #include <cstdlib>
 
@@ -9,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long s
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const Result<QImage> image = DecodeJpeg(bytes);
-    if (!image.ok())
+    // The round trip of a large picture would take most of the time limit
+    // in the writers; the reader's own work on it is checked all the same.
+    if (!image.ok() || qint64(image->width()) * image->height() > kMaxRoundTripPixels)
         return 0;
     const Result<QByteArray> written = EncodeJpeg(*image, 90);
     if (!written.ok())

@@ -6,3 +6,5 @@
 constexpr unsigned long kMaxInputBytes = 1024 * 1024;
 constexpr int kTimeoutSeconds = 5;
 constexpr int kRssLimitMb = 2048;
+// Pictures up to this many pixels also go through our writers and back.
+constexpr long long kMaxRoundTripPixels = 1024 * 1024;

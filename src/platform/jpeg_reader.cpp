@@ -1,5 +1,6 @@
 #include "platform/jpeg_reader.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -19,8 +20,10 @@ constexpr int kMaxScans = 256;
 // picture it claims, and decoding it would only invent the missing rows.
 constexpr long long kMinPixelsPerByte = 64LL * 8 * 4;
 // The library's own working memory (a progressive file keeps every
-// coefficient) may take this many bytes per pixel of the picture.
+// coefficient) may take this many bytes per pixel of the picture, and
+// never less than the floor, which its tables alone may need.
 constexpr long long kWorkBytesPerPixel = 8;
+constexpr long long kWorkBytesFloor = 16LL * 1024 * 1024;
 
 // The library reports fatal errors through error_exit, which by default ends
 // the process. Ours jumps back to the decoder instead, keeping the message.
@@ -83,7 +86,8 @@ bool Decompress(jpeg_decompress_struct& info, JumpingErrorManager& errors, const
     }
     if ((long long)info.image_width * info.image_height > kMinPixelsPerByte * (long long)bytes.size())
         return false;
-    info.mem->max_memory_to_use = long(kWorkBytesPerPixel * info.image_width * info.image_height);
+    info.mem->max_memory_to_use =
+        long(std::max(kWorkBytesFloor, kWorkBytesPerPixel * info.image_width * info.image_height));
     jpeg_start_decompress(&info);
     const int channels = info.output_components;
     if ((cmyk && channels != 4) || (!cmyk && channels != 3))

@@ -112,10 +112,13 @@ TEST(HostileJpeg, RefusesAFileWithHundredsOfScans)
 
     // An ordinary progressive file, and one with a few dozen scans, still read.
     const std::vector<jpeg_scan_info> some(scans.begin(), scans.begin() + 45);
-    for (const QByteArray& fine : {MakeJpeg(NoisyImage(64, 64), some), MakeJpeg(NoisyImage(64, 64))}) {
-        const Result<QImage> read = DecodeJpeg(fine);
-        ASSERT_TRUE(read.ok()) << read.message().toStdString();
-        EXPECT_EQ(read->size(), QSize(64, 64));
+    for (const QSize size : {QSize(64, 64), QSize(3, 2)}) {
+        const QImage picture = NoisyImage(size.width(), size.height());
+        for (const QByteArray& fine : {MakeJpeg(picture, some), MakeJpeg(picture)}) {
+            const Result<QImage> read = DecodeJpeg(fine);
+            ASSERT_TRUE(read.ok()) << read.message().toStdString();
+            EXPECT_EQ(read->size(), size);
+        }
     }
 }
 
