@@ -51,9 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long s
     // in the writers; the reader's own work on it is checked all the same.
     if (!image.ok() || qint64(image->width()) * image->height() > kMaxRoundTripPixels)
         return 0;
+    // A frame placed far out on its screen may grow the picture beyond the
+    // 65535 pixels a GIF side can hold; our writer rightly refuses it.
     QImage indexed;
     int transparent = -1;
-    if (!ToIndexed(*image, indexed, transparent))
+    if (image->width() > 65535 || image->height() > 65535 || !ToIndexed(*image, indexed, transparent))
         return 0;
     const Result<QByteArray> written = EncodeGif(indexed, transparent);
     if (!written.ok())
