@@ -26,6 +26,7 @@ class QToolButton;
 class TColorSwatch;
 class TUpDown;
 class TWebButton;
+struct TProject;
 
 // The main window: the menus, the two tool bars and the design canvas. It
 // owns the project (the button list, the theme list, the project file's
@@ -144,10 +145,33 @@ public:
     bool AutoRefreshPreview() const;
     // The canvas's own colour (set only by the background colour command).
     void SetCanvasColor(TColor color);
-    void RefreshPreview();
+    // Writes the bar's pictures and page into the preview folder and shows
+    // the page in the preview window, when that is visible. A page that
+    // cannot be written is reported only when reportFailure is set (the
+    // Refresh button), not on the automatic refresh after each change.
+    void RefreshPreview(bool reportFailure = false);
+    // Writes the state images of every button as GIF files into Dir (ending
+    // in "/"), named with Prefix; reports a failure in an error box and
+    // gives false, and the caller stops.
+    bool ExportButtonGifs(const QString& Dir, const QString& Prefix);
     // Saves the project (asking for a file name when it is untitled) and
     // says how that ended.
     SaveOutcome SaveProject();
+    // Reads the project file at path and, only when all of it is good, puts
+    // it in place of the current project: the tool bar's values, the
+    // buttons (auto-size ones sized, the first selected), the layout and
+    // the options window. Otherwise an error box names the file and the
+    // reason, and nothing changes. The file name, caption and Modified are
+    // the caller's to set.
+    bool LoadProject(const QString& path);
+    // The project as a file stores it: the tool bar's values and copies of
+    // the buttons.
+    TProject CurrentProject() const;
+    // "Zandrel - [" and ProjectFileName or "Untitled", "]".
+    void ShowProjectCaption();
+    // The move buttons' hints for the orientation shown: left and right
+    // for a horizontal bar, up and down for a vertical one.
+    void ShowMoveHints();
 
     // The window's own events, callable for tests.
     void FormActivate();
@@ -173,6 +197,7 @@ public slots:
     void TbnMenuClick();
     void PreviewinInternetExplorer1Click();
     void TbnExportImageClick();
+    void mnuExportImageClick() { TbnExportImageClick(); }
     void TbnExportHtmlClick();
     void mnuAboutClick();
     void TbnNewClick();
@@ -210,6 +235,8 @@ private:
     void placeToolWindows();
     void ReleaseOwnedData();
     void setupCanvas();
+    void ShowProject(TProject project);
+    SaveOutcome saveProjectFile(bool alwaysAskName);
 };
 
 // The one main window, created first at start-up.

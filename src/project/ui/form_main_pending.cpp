@@ -4,26 +4,10 @@
 
 #include "project/ui/form_main.h"
 
-void TFormMain::RefreshPreview() {}
 void TFormMain::ReleaseOwnedData() {}
-
-SaveOutcome TFormMain::SaveProject()
-{
-    return SaveOutcome::Cancelled;
-}
-
-void TFormMain::TbnSaveClick()
-{
-    SaveProject();
-}
 
 void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
-void TFormMain::TbnOpenClick() {}
-void TFormMain::mnuSaveAsClick() {}
-void TFormMain::mnuAddTemplateClick() {}
 void TFormMain::TbnMenuClick() {}
-void TFormMain::PreviewinInternetExplorer1Click() {}
-void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}
 
