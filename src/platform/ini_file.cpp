@@ -30,18 +30,13 @@ QString valueFromFile(QStringView raw)
     return v.toString();
 }
 
-// Names are compared ignoring case through a folded copy. Nearly all names
-// are ASCII, which is folded here; full Unicode folding is far slower.
-QString foldName(const QString& name)
+// Names are compared ignoring case unit by unit. Nearly all names are
+// ASCII, folded here; others take Unicode's simple case folding.
+char16_t foldUnit(char16_t u)
 {
-    QString folded = name;
-    for (QChar& c : folded) {
-        if (c.unicode() >= 0x80)
-            return name.toCaseFolded();
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 0x20);
-    }
-    return folded;
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 0x20) : u;
+    return QChar(u).toCaseFolded().unicode();
 }
 
 QString valueForFile(QString v)
@@ -69,6 +64,27 @@ int digitValue(QChar c, int base)
 }
 
 } // namespace
+
+std::size_t IniFile::NameHash::operator()(const QString& name) const noexcept
+{
+    std::size_t h = 14695981039346656037ull; // FNV-1a
+    for (QChar c : name) {
+        h ^= foldUnit(c.unicode());
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool IniFile::NameEqual::operator()(const QString& a, const QString& b) const noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (foldUnit(a[i].unicode()) != foldUnit(b[i].unicode()))
+            return false;
+    }
+    return true;
+}
 
 bool ParseIniInteger(const QString& text, std::int32_t& value)
 {
@@ -131,9 +147,7 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
             const QString name = trimBlanks(line.mid(1, close - 1)).toString();
             ini.sections_.push_back(Section{name, {}, {}});
             current = &ini.sections_.back();
-            const QString folded = foldName(name);
-            if (!ini.firstSection_.contains(folded))
-                ini.firstSection_.insert(folded, qsizetype(ini.sections_.size() - 1));
+            ini.firstSection_.try_emplace(name, qsizetype(ini.sections_.size() - 1));
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -149,10 +163,8 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
 
 void IniFile::addEntry(Section& s, QString key, QString value)
 {
-    const QString folded = foldName(key);
     s.entries.push_back(Entry{std::move(key), std::move(value)});
-    if (!s.firstKey.contains(folded))
-        s.firstKey.insert(folded, qsizetype(s.entries.size() - 1));
+    s.firstKey.try_emplace(s.entries.back().key, qsizetype(s.entries.size() - 1));
 }
 
 QByteArray IniFile::toBytes() const
@@ -181,8 +193,8 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::sectionExists(const QString& section) const
 {
-    const auto it = firstSection_.constFind(foldName(section));
-    return it != firstSection_.constEnd() && !sections_[*it].entries.empty();
+    const auto it = firstSection_.find(section);
+    return it != firstSection_.end() && !sections_[std::size_t(it->second)].entries.empty();
 }
 
 QStringList IniFile::sectionNames() const
@@ -195,12 +207,12 @@ QStringList IniFile::sectionNames() const
 
 const QString* IniFile::find(const QString& section, const QString& key) const
 {
-    const auto s = firstSection_.constFind(foldName(section));
-    if (s == firstSection_.constEnd())
+    const auto s = firstSection_.find(section);
+    if (s == firstSection_.end())
         return nullptr;
-    const Section& sec = sections_[*s];
-    const auto k = sec.firstKey.constFind(foldName(key));
-    return k == sec.firstKey.constEnd() ? nullptr : &sec.entries[*k].value;
+    const Section& sec = sections_[std::size_t(s->second)];
+    const auto k = sec.firstKey.find(key);
+    return k == sec.firstKey.end() ? nullptr : &sec.entries[std::size_t(k->second)].value;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
@@ -223,21 +235,20 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 
 IniFile::Section& IniFile::sectionForWriting(const QString& section)
 {
-    const QString folded = foldName(section);
-    const auto it = firstSection_.constFind(folded);
-    if (it != firstSection_.constEnd())
-        return sections_[*it];
+    const auto it = firstSection_.find(section);
+    if (it != firstSection_.end())
+        return sections_[std::size_t(it->second)];
     sections_.push_back(Section{section, {}, {}});
-    firstSection_.insert(folded, qsizetype(sections_.size() - 1));
+    firstSection_.try_emplace(section, qsizetype(sections_.size() - 1));
     return sections_.back();
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
     Section& s = sectionForWriting(section);
-    const auto it = s.firstKey.constFind(foldName(key));
-    if (it != s.firstKey.constEnd())
-        s.entries[*it].value = value;
+    const auto it = s.firstKey.find(key);
+    if (it != s.firstKey.end())
+        s.entries[std::size_t(it->second)].value = value;
     else
         addEntry(s, key, value);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // An INI document in memory, with the semantics of the classic Windows
@@ -53,6 +54,16 @@ public:
     void writeBool(const QString& section, const QString& key, bool value);
 
 private:
+    // Section and key names compared ignoring case without a folded copy of
+    // each name: menus are read key by key, and folding copies dominated.
+    struct NameHash {
+        std::size_t operator()(const QString& name) const noexcept;
+    };
+    struct NameEqual {
+        bool operator()(const QString& a, const QString& b) const noexcept;
+    };
+    using NameIndex = std::unordered_map<QString, qsizetype, NameHash, NameEqual>; // name -> first index
+
     struct Entry {
         QString key;
         QString value;
@@ -60,7 +71,7 @@ private:
     struct Section {
         QString name;
         std::vector<Entry> entries;
-        QHash<QString, qsizetype> firstKey; // case-folded key -> index in entries
+        NameIndex firstKey; // key -> index in entries
     };
 
     const QString* find(const QString& section, const QString& key) const;
@@ -68,7 +79,7 @@ private:
     static void addEntry(Section& s, QString key, QString value);
 
     std::vector<Section> sections_;
-    QHash<QString, qsizetype> firstSection_; // case-folded name -> index in sections_
+    NameIndex firstSection_; // name -> index in sections_
 };
 
 // The integer rules of IniFile::readInteger on one value; false when the
