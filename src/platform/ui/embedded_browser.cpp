@@ -1,0 +1,54 @@
+#include "platform/ui/embedded_browser.h"
+
+#include "platform/ui/desktop_services.h"
+
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+// The engine's view. A link that asks for a new window opens in the user's
+// default browser: the embedded one shows only our own page.
+class WebEngineBrowser : public EmbeddedBrowser {
+public:
+    explicit WebEngineBrowser(QWidget* parent) : view_(new QWebEngineView(parent))
+    {
+        QObject::connect(view_->page(), &QWebEnginePage::newWindowRequested, view_,
+                         [](QWebEngineNewWindowRequest& request) {
+                             Desktop().openInDefaultApplication(request.requestedUrl().toString());
+                         });
+    }
+    QWidget* widget() override { return view_; }
+    void navigate(const QUrl& url) override { view_->setUrl(url); }
+    void reload() override { view_->reload(); }
+
+private:
+    QWebEngineView* view_; // owned by its parent widget
+};
+
+EmbeddedBrowserFactory& installedFactory()
+{
+    static EmbeddedBrowserFactory factory;
+    return factory;
+}
+
+} // namespace
+
+std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent)
+{
+    if (installedFactory())
+        return installedFactory()(parent);
+    return std::make_unique<WebEngineBrowser>(parent);
+}
+
+ScopedEmbeddedBrowserFactory::ScopedEmbeddedBrowserFactory(EmbeddedBrowserFactory factory)
+    : previous_(std::move(installedFactory()))
+{
+    installedFactory() = std::move(factory);
+}
+
+ScopedEmbeddedBrowserFactory::~ScopedEmbeddedBrowserFactory()
+{
+    installedFactory() = std::move(previous_);
+}
