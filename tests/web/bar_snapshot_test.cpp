@@ -1,5 +1,5 @@
 #include "project/button_fixtures.h"
-#include "html_code_fixtures.h"
+#include "support/bar_snapshot_fixtures.h"
 
 #include "web/bar_snapshot.h"
 

@@ -1,12 +1,14 @@
 #pragma once
 
-// Bars for the code generator tests, made in code.
+// Bars for the code generator tests (core and browser), made in code.
 
 #include "web/bar_snapshot.h"
 
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace fixtures {
 
@@ -51,14 +53,14 @@ inline BarButtonSnapshot MenuButton(const QString& hint, const QString& menu, bo
     return b;
 }
 
-inline BarSnapshot Bar(int stateMode, std::initializer_list<BarButtonSnapshot> buttons, int spacing = 0,
+inline BarSnapshot Bar(int stateMode, std::vector<BarButtonSnapshot> buttons, int spacing = 0,
                        BarOrientation orientation = BarOrientation::Horizontal)
 {
     BarSnapshot bar;
     bar.StateMode = stateMode;
     bar.Orientation = orientation;
     bar.Spacing = spacing;
-    bar.Buttons = buttons;
+    bar.Buttons = std::move(buttons);
     return bar;
 }
 
