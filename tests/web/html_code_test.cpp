@@ -325,35 +325,34 @@ TEST(HtmlCode, ToggleBlockSwapsThePressedImageBack)
     })));
 }
 
-TEST(HtmlCode, VerticalBarPutsEachCellInItsRowAndPassesTheVerticalMenuPlace)
+TEST(HtmlCode, VerticalBarPutsEachCellInItsRow)
 {
-    BarButtonSnapshot menu = MenuButton(QStringLiteral("M"), QStringLiteral("m"));
-    menu.Config.MenuHorDirection = 1;
-    menu.Config.MenuHorPosition = 2;
-    menu.Config.MenuVerDirection = 1;
-    menu.Config.MenuVerPosition = 1;
-    menu.Config.MenuOffsetX = -4;
-    menu.Config.MenuOffsetY = 7;
-    const BarSnapshot bar = Bar(0, {Button(QStringLiteral("A")), menu}, 6, BarOrientation::Vertical);
-    const QString code = MakeHtmlCode(bar, {}, {}, {}, MenusInMemory({}));
-
+    const BarSnapshot bar = Bar(0, {Button(QStringLiteral("A")), Button(QStringLiteral("B"))}, 6, BarOrientation::Vertical);
+    const QString code = MakeHtmlCodeSimple(bar, {}, {});
     EXPECT_TRUE(code.contains(QStringLiteral("border=0>\r\n<tr>\r\n<td style=\"padding-bottom:6px\" id=\"tbtn_td0\">")));
-    EXPECT_TRUE(code.contains(QStringLiteral("</a></td>\r\n</tr>\r\n<tr>\r\n<td style=\"padding-bottom:6px\" "
+    EXPECT_TRUE(code.contains(QStringLiteral("\"></td>\r\n</tr>\r\n<tr>\r\n<td style=\"padding-bottom:6px\" "
                                              "id=\"tbtn_td1\">")));
-    EXPECT_TRUE(code.contains(QStringLiteral("</a></td>\r\n</tr>\r\n</table>\r\n")));
+    EXPECT_TRUE(code.contains(QStringLiteral("\"></td>\r\n</tr>\r\n</table>\r\n")));
     EXPECT_FALSE(code.contains(QStringLiteral("padding-right")));
-    EXPECT_TRUE(code.contains(QStringLiteral("showLayer('tbtn_td1','tbtn_mnu0',1,1,1,-4,7);")));
 }
 
-TEST(HtmlCode, HorizontalBarPassesTheHorizontalMenuPlace)
+// A menu is placed by the direction and position of the bar's orientation.
+TEST(HtmlCode, MenuPlaceFollowsTheOrientation)
 {
     BarButtonSnapshot menu = MenuButton(QStringLiteral("M"), QStringLiteral("m"));
     menu.Config.MenuHorDirection = 1;
     menu.Config.MenuHorPosition = 2;
     menu.Config.MenuVerDirection = 0;
     menu.Config.MenuVerPosition = 1;
-    const QString code = MakeHtmlCode(Bar(0, {menu}), {}, {}, {}, MenusInMemory({}));
-    EXPECT_TRUE(code.contains(QStringLiteral("showLayer('tbtn_td0','tbtn_mnu0',0,1,2,3,3);")));
+    menu.Config.MenuOffsetX = -4;
+    menu.Config.MenuOffsetY = 7;
+    for (const auto& [orientation, call] :
+         {std::pair{BarOrientation::Horizontal, "showLayer('tbtn_td1','tbtn_mnu0',0,1,2,-4,7);"},
+          std::pair{BarOrientation::Vertical, "showLayer('tbtn_td1','tbtn_mnu0',1,0,1,-4,7);"}}) {
+        const QString code = MakeHtmlCode(Bar(0, {Button(QStringLiteral("A")), menu}, 0, orientation), {}, {}, {},
+                                          MenusInMemory({}));
+        EXPECT_TRUE(code.contains(QLatin1String(call))) << call;
+    }
 }
 
 TEST(HtmlCode, TargetFollowsTheLinkWhereverTheLinkIsWritten)
