@@ -1,20 +1,33 @@
-// The wizard's calls into the main window's code generators. The generators
-// are not part of the program yet: the wizard's steps work, and an export
-// says that the code cannot be made.
+// The wizard's calls into the main window's code generators.
 
 #include "web/ui/form_export_html.h"
 
 #include "platform/ui/desktop_services.h"
+#include "project/ui/form_main.h"
 
-bool TFormExportHtml::CodeAvailable(ExportCodeKind)
+// Not part of the program yet: the include file with its page snippet, and
+// the page around the code of a new page.
+bool TFormExportHtml::CodeAvailable(ExportCodeKind kind, bool newPage)
 {
-    Desktop().showError(this, QStringLiteral("This version cannot make web code yet."));
-    return false;
+    if (kind == ExportCodeKind::JavaScript) {
+        Desktop().showError(this, QStringLiteral("This version cannot write JavaScript include files yet: please "
+                                                 "choose \"Export as pure HTML code.\" on the first step."));
+        return false;
+    }
+    if (newPage) {
+        Desktop().showError(this, QStringLiteral("This version cannot write a new HTML file yet: please insert the "
+                                                 "code to an existing HTML file."));
+        return false;
+    }
+    return true;
 }
 
-QString TFormExportHtml::PageCode(const CodeSettings&, const ExportPlace&, const QString&, QStringList*)
+QString TFormExportHtml::PageCode(const CodeSettings& settings, const ExportPlace& place, const QString& resDir,
+                                  QStringList* notCopied)
 {
-    return {};
+    QString code;
+    FormMain->GetHtmlCode(place.Folder, settings.Prefix, resDir, code, notCopied);
+    return code;
 }
 
 QString TFormExportHtml::IncludeFileCode(const CodeSettings&, const ExportPlace&, QStringList*)

@@ -38,7 +38,7 @@ bool TFormExportHtml::ExportNewPage()
         Desktop().showError(this, place.message());
         return false;
     }
-    if (!CodeAvailable(settings.Kind))
+    if (!CodeAvailable(settings.Kind, true))
         return false;
     for (const QString& dir : {QFileInfo(page).absolutePath() + QLatin1Char('/'), place->ResDir}) {
         if (const Status made = MakeExportFolder(dir); !made) {
@@ -77,7 +77,7 @@ void TFormExportHtml::BtnInsertClick()
         Desktop().showError(this, place.message());
         return;
     }
-    if (!CodeAvailable(settings.Kind))
+    if (!CodeAvailable(settings.Kind, false))
         return;
     RichEditInsertFile->setFocus();
     // The pictures are copied when the page is saved.
@@ -119,7 +119,7 @@ bool TFormExportHtml::SaveInsertedPage()
         Desktop().showError(this, place.message());
         return false;
     }
-    if (!CodeAvailable(settings.Kind))
+    if (!CodeAvailable(settings.Kind, false))
         return false;
     if (const Status made = MakeExportFolder(place->ResDir); !made) {
         Desktop().showError(this, made.message());
