@@ -7,4 +7,5 @@ inline constexpr char kHowToAddress[] = "https://www.corvane.example/zandrel/hel
 inline constexpr char kExamplesAddress[] = "https://www.corvane.example/zandrel/examples/";
 inline constexpr char kContactAddress[] = "https://www.corvane.example/contact/";
 inline constexpr char kHomePageAddress[] = "https://www.corvane.example/zandrel/";
+inline constexpr char kTemplateHelpAddress[] = "https://www.corvane.example/zandrel/help/templates.html";
 inline constexpr char kLinkAddressHelpAddress[] = "https://www.corvane.example/zandrel/help/menulinks.html";

@@ -1,6 +1,8 @@
 #include "menus/menu_editing.h"
 #include "menus/menu_folder_list.h"
+#include "menus/menu_html.h"
 #include "menus/menu_names.h"
+#include "menus/menu_preview_page.h"
 #include "menus/menu_pictures.h"
 #include "menus/menu_storage.h"
 #include "platform/file_names.h"
@@ -278,4 +280,17 @@ TEST(PreviewPictures, WhereAChosenPictureWouldGo)
         EXPECT_EQ(plan.target, home.path() + "preview/" + plan.name);
     }
     EXPECT_EQ(PlanPreviewPicture(home.path() + "other/bad:name.gif").state, PreviewPictureState::InvalidName);
+}
+
+TEST(MenuPreviewPage, FramesTheVisibleLayerAndIsWrittenIntoThePreviewFolder)
+{
+    ScopedProgramFolder home;
+    TBtnMenu menu = menuOf({"Home"});
+    const QByteArray page = MenuPreviewPage(menu);
+    EXPECT_TRUE(page.startsWith("<html>\r\n<head>\r\n</head>\r\n<body oncontextmenu=\"return false;\">\r\n\r\n"));
+    EXPECT_TRUE(page.endsWith("\r\n\r\n</body>\r\n</html>"));
+    EXPECT_TRUE(page.contains(GetMenuHtml("", "", &menu, 0, true, "").toUtf8()));
+    ASSERT_TRUE(WriteMenuPreviewPage(menu).ok()); // makes the missing folder
+    EXPECT_EQ(MenuPreviewPath(), home.path() + "preview/menu.html");
+    EXPECT_EQ(readWholeFile(MenuPreviewPath()), page);
 }

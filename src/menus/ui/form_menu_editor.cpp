@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ void TFormMenuEditor::setCreationValues()
     MemoText->setPlainText(QStringLiteral("Menuitem1"));
     FItemCounter = 0;
     TreeViewMenu->setItemsExpandable(true);
-    WebBrowserMenu->navigate(QStringLiteral("about:blank"));
+    WebBrowserMenu->navigate(QUrl(QStringLiteral("about:blank")));
     PageSettings->setTabVisible(1, false);
 }
 
@@ -330,7 +331,7 @@ void TFormMenuEditor::nameControls()
     NAME_CONTROL(TbnSaveAsTemplate);
     NAME_CONTROL(TbnRefresh);
     NAME_CONTROL(TreeViewMenu);
-    NAME_CONTROL(WebBrowserMenu);
+    WebBrowserMenu->widget()->setObjectName(QStringLiteral("WebBrowserMenu"));
     NAME_CONTROL(PageSettings);
     NAME_CONTROL(TabPopup);
     NAME_CONTROL(TabItem);

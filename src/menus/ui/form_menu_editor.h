@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include <optional>
 #include <vector>
 
@@ -73,7 +75,7 @@ public:
     QToolButton* TbnSaveAsTemplate;
     QToolButton* TbnRefresh;
     TMenuTree* TreeViewMenu;
-    EmbeddedBrowser* WebBrowserMenu;
+    std::unique_ptr<EmbeddedBrowser> WebBrowserMenu;
 
     QTabWidget* PageSettings;
     QWidget* TabPopup;

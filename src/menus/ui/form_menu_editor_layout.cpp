@@ -89,12 +89,12 @@ void TFormMenuEditor::buildControls()
     treeColumn->addLayout(row({TbnAdd, TbnDelete, TbnUp, TbnDown, TbnSaveAsTemplate, TbnRefresh}));
     treeColumn->addWidget(TreeViewMenu, 1);
 
-    WebBrowserMenu = CreateEmbeddedBrowser(this);
     auto* previewFrame = new QFrame(this);
     previewFrame->setFrameShape(QFrame::StyledPanel);
+    WebBrowserMenu = MakeEmbeddedBrowser(previewFrame);
     auto* previewLayout = new QVBoxLayout(previewFrame);
     previewLayout->setContentsMargins(1, 1, 1, 1);
-    previewLayout->addWidget(WebBrowserMenu);
+    previewLayout->addWidget(WebBrowserMenu->widget());
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(treeColumn);

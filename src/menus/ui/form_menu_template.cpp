@@ -1,11 +1,13 @@
 #include "menus/ui/form_menu_template.h"
 
+#include "menus/menu_preview_page.h"
 #include "menus/menu_storage.h"
 #include "platform/ui/embedded_browser.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TFormMenuTemplate* FormMenuTemplate = nullptr;
@@ -22,13 +24,13 @@ TFormMenuTemplate::TFormMenuTemplate(QWidget* parent)
     LvwMenuTemplate->setSelectionMode(QAbstractItemView::SingleSelection);
     LvwMenuTemplate->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LvwMenuTemplate->setFixedWidth(170);
-    WebBrowserPreview = CreateEmbeddedBrowser(this);
-    WebBrowserPreview->setObjectName(QStringLiteral("WebBrowserPreview"));
     auto* previewFrame = new QFrame(this);
     previewFrame->setFrameShape(QFrame::StyledPanel);
+    WebBrowserPreview = MakeEmbeddedBrowser(previewFrame);
+    WebBrowserPreview->widget()->setObjectName(QStringLiteral("WebBrowserPreview"));
     auto* previewLayout = new QVBoxLayout(previewFrame);
     previewLayout->setContentsMargins(1, 1, 1, 1);
-    previewLayout->addWidget(WebBrowserPreview);
+    previewLayout->addWidget(WebBrowserPreview->widget());
 
     BtnOk = new QPushButton(QStringLiteral("Ok"), this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
@@ -53,7 +55,7 @@ TFormMenuTemplate::TFormMenuTemplate(QWidget* parent)
     connect(LvwMenuTemplate, &QListWidget::itemSelectionChanged, this, &TFormMenuTemplate::LvwMenuTemplateSelectItem);
     connect(LvwMenuTemplate, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    WebBrowserPreview->navigate(QStringLiteral("about:blank"));
+    WebBrowserPreview->navigate(QUrl(QStringLiteral("about:blank")));
     ReloadTemplates();
     setFixedSize(553, 328);
     if (!FormMenuTemplate)
@@ -95,4 +97,11 @@ const TBtnMenu* TFormMenuTemplate::selectedMenu() const
 void TFormMenuTemplate::LvwMenuTemplateSelectItem()
 {
     RefreshPreview();
+}
+
+void TFormMenuTemplate::RefreshPreview()
+{
+    const TBtnMenu* menu = selectedMenu();
+    if (menu && WriteMenuPreviewPage(*menu).ok())
+        WebBrowserPreview->navigate(QUrl::fromLocalFile(MenuPreviewPath()));
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include <vector>
 
 class EmbeddedBrowser;
@@ -20,7 +22,7 @@ public:
     ~TFormMenuTemplate() override;
 
     QListWidget* LvwMenuTemplate;
-    EmbeddedBrowser* WebBrowserPreview;
+    std::unique_ptr<EmbeddedBrowser> WebBrowserPreview;
     QPushButton* BtnOk;
     QPushButton* BtnCancel;
 

@@ -1,65 +1,33 @@
 #include "platform/ui/embedded_browser.h"
 
-#include <QUrl>
-#include <QVBoxLayout>
+#include "platform/ui/desktop_services.h"
+
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
 
-// The web engine starts its own processes on the first page; a window made
-// at start-up and never shown should not pay for that. The view is made
-// when the first real page is asked for.
+// The engine's view. A link that asks for a new window opens in the user's
+// default browser: the embedded one shows only our own page.
 class WebEngineBrowser : public EmbeddedBrowser {
 public:
-    explicit WebEngineBrowser(QWidget* parent) : EmbeddedBrowser(parent)
+    explicit WebEngineBrowser(QWidget* parent) : view_(new QWebEngineView(parent))
     {
-        layout_ = new QVBoxLayout(this);
-        layout_->setContentsMargins(0, 0, 0, 0);
-        setAutoFillBackground(true);
-        QPalette white = palette();
-        white.setColor(QPalette::Window, Qt::white);
-        setPalette(white);
+        QObject::connect(view_->page(), &QWebEnginePage::newWindowRequested, view_,
+                         [](QWebEngineNewWindowRequest& request) {
+                             Desktop().openInDefaultApplication(request.requestedUrl().toString());
+                         });
     }
-
-    void navigate(const QString& pathOrAddress) override
-    {
-        const bool blank = pathOrAddress == QLatin1String("about:blank");
-        if (blank && !view_)
-            return;
-        view().load(toUrl(pathOrAddress));
-    }
-
-    void reload() override
-    {
-        if (view_)
-            view_->reload();
-    }
+    QWidget* widget() override { return view_; }
+    void navigate(const QUrl& url) override { view_->setUrl(url); }
+    void reload() override { view_->reload(); }
 
 private:
-    static QUrl toUrl(const QString& pathOrAddress)
-    {
-        const QUrl url(pathOrAddress);
-        // A path has no scheme; "C:" style drive letters do not occur here.
-        if (url.scheme().size() > 1)
-            return url;
-        return QUrl::fromLocalFile(pathOrAddress);
-    }
-
-    QWebEngineView& view()
-    {
-        if (!view_) {
-            view_ = new QWebEngineView(this);
-            view_->setContextMenuPolicy(Qt::NoContextMenu);
-            layout_->addWidget(view_);
-        }
-        return *view_;
-    }
-
-    QVBoxLayout* layout_;
-    QWebEngineView* view_ = nullptr;
+    QWebEngineView* view_; // owned by its parent widget
 };
 
-EmbeddedBrowserFactory& currentFactory()
+EmbeddedBrowserFactory& installedFactory()
 {
     static EmbeddedBrowserFactory factory;
     return factory;
@@ -67,19 +35,20 @@ EmbeddedBrowserFactory& currentFactory()
 
 } // namespace
 
-EmbeddedBrowser* CreateEmbeddedBrowser(QWidget* parent)
+std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent)
 {
-    if (const EmbeddedBrowserFactory& factory = currentFactory())
-        return factory(parent);
-    return new WebEngineBrowser(parent);
+    if (installedFactory())
+        return installedFactory()(parent);
+    return std::make_unique<WebEngineBrowser>(parent);
 }
 
-ScopedBrowserFactory::ScopedBrowserFactory(EmbeddedBrowserFactory factory) : previous_(std::move(currentFactory()))
+ScopedEmbeddedBrowserFactory::ScopedEmbeddedBrowserFactory(EmbeddedBrowserFactory factory)
+    : previous_(std::move(installedFactory()))
 {
-    currentFactory() = std::move(factory);
+    installedFactory() = std::move(factory);
 }
 
-ScopedBrowserFactory::~ScopedBrowserFactory()
+ScopedEmbeddedBrowserFactory::~ScopedEmbeddedBrowserFactory()
 {
-    currentFactory() = std::move(previous_);
+    installedFactory() = std::move(previous_);
 }

@@ -1,39 +1,36 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include <QUrl>
 
 #include <functional>
+#include <memory>
 
-// The browser embedded in a window to show a generated page. Windows hold
-// it through this small interface and make it with CreateEmbeddedBrowser,
-// so that tests that do not test the browser put a fake in its place
-// (ScopedBrowserFactory) and never start the web engine.
-class EmbeddedBrowser : public QWidget {
-    Q_OBJECT
+class QWidget;
+
+// The embedded web browser as the windows use it: a widget that shows a page
+// and can go to an address or load it again. Windows create one through
+// MakeEmbeddedBrowser() so that tests put a recording fake in its place and
+// never start the browser engine unless they mean to.
+class EmbeddedBrowser {
 public:
-    using QWidget::QWidget;
-
-    // Shows a local file (a path) or an address ("about:blank", "https://...").
-    virtual void navigate(const QString& pathOrAddress) = 0;
-    // Loads the page shown again, e.g. after its file was rewritten.
+    virtual ~EmbeddedBrowser() = default;
+    virtual QWidget* widget() = 0;
+    virtual void navigate(const QUrl& url) = 0;
     virtual void reload() = 0;
 };
 
-using EmbeddedBrowserFactory = std::function<EmbeddedBrowser*(QWidget* parent)>;
+using EmbeddedBrowserFactory = std::function<std::unique_ptr<EmbeddedBrowser>(QWidget* parent)>;
 
-// The browser of the windows: the web engine's view unless a factory is
-// installed. The parent owns the widget.
-EmbeddedBrowser* CreateEmbeddedBrowser(QWidget* parent);
+// A new browser inside parent: the real engine, or what a test installed.
+std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent);
 
-// Installs a factory for its lifetime (tests); the previous one comes back
-// when it ends.
-class ScopedBrowserFactory {
+// Installs a replacement factory for its lifetime (tests).
+class ScopedEmbeddedBrowserFactory {
 public:
-    explicit ScopedBrowserFactory(EmbeddedBrowserFactory factory);
-    ~ScopedBrowserFactory();
-    ScopedBrowserFactory(const ScopedBrowserFactory&) = delete;
-    ScopedBrowserFactory& operator=(const ScopedBrowserFactory&) = delete;
+    explicit ScopedEmbeddedBrowserFactory(EmbeddedBrowserFactory factory);
+    ~ScopedEmbeddedBrowserFactory();
+    ScopedEmbeddedBrowserFactory(const ScopedEmbeddedBrowserFactory&) = delete;
+    ScopedEmbeddedBrowserFactory& operator=(const ScopedEmbeddedBrowserFactory&) = delete;
 
 private:
     EmbeddedBrowserFactory previous_;

@@ -144,7 +144,15 @@ public:
     bool AutoRefreshPreview() const;
     // The canvas's own colour (set only by the background colour command).
     void SetCanvasColor(TColor color);
-    void RefreshPreview();
+    // Writes the bar's pictures and page into the preview folder and shows
+    // the page in the preview window, when that is visible. A page that
+    // cannot be written is reported only when reportFailure is set (the
+    // Refresh button), not on the automatic refresh after each change.
+    void RefreshPreview(bool reportFailure = false);
+    // Writes the state images of every button as GIF files into Dir (ending
+    // in "/"), named with Prefix; reports a failure in an error box and
+    // gives false, and the caller stops.
+    bool ExportButtonGifs(const QString& Dir, const QString& Prefix);
     // Saves the project (asking for a file name when it is untitled) and
     // says how that ended.
     SaveOutcome SaveProject();

@@ -4,7 +4,6 @@
 
 #include "project/ui/form_main.h"
 
-void TFormMain::RefreshPreview() {}
 void TFormMain::ReleaseOwnedData() {}
 
 SaveOutcome TFormMain::SaveProject()
@@ -21,9 +20,7 @@ void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
 void TFormMain::TbnOpenClick() {}
 void TFormMain::mnuSaveAsClick() {}
-void TFormMain::mnuAddTemplateClick() {}
 void TFormMain::TbnMenuClick() {}
-void TFormMain::PreviewinInternetExplorer1Click() {}
 void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}
 

@@ -1,10 +1,192 @@
 #include "web/ui/form_preview.h"
 
+#include "platform/ui/embedded_browser.h"
+#include "project/ui/form_main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 TFormPreview* FormPreview = nullptr;
 
-TFormPreview::TFormPreview(QWidget* parent) : QWidget(parent, Qt::Tool)
+namespace {
+
+const QString kMaximizeHint = QStringLiteral("Maximize the preview window");
+const QString kRestoreHint = QStringLiteral("Normal the preview window");
+
+QToolBar* FlatToolBar(QWidget* parent, const QString& name, int iconSize)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(name);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(iconSize, iconSize));
+    bar->setStyleSheet(QStringLiteral("QToolBar { border: none; }"));
+    return bar;
+}
+
+} // namespace
+
+TFormPreview::TFormPreview(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormPreview"));
+    resize(437, 240);
+
+    pnlUp = new QWidget(this);
+    pnlUp->setObjectName(QStringLiteral("pnlUp"));
+    auto* up = new QHBoxLayout(pnlUp);
+    up->setContentsMargins(2, 2, 2, 2);
+    up->setSpacing(4);
+
+    tlbPreview = FlatToolBar(pnlUp, QStringLiteral("tlbPreview"), 24);
+    btnRefresh = new QToolButton(tlbPreview);
+    btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
+    btnRefresh->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnRefresh->setAutoRaise(true);
+    btnRefresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    btnRefresh->setIconSize(QSize(24, 24));
+    tlbPreview->addWidget(btnRefresh);
+    tlbPreview->addSeparator();
+    chkAutoRefresh = new QCheckBox(tlbPreview);
+    chkAutoRefresh->setObjectName(QStringLiteral("chkAutoRefresh"));
+    tlbPreview->addWidget(chkAutoRefresh);
+    up->addWidget(tlbPreview);
+    up->addStretch(1);
+
+    tlbMax = FlatToolBar(pnlUp, QStringLiteral("tlbMax"), 16);
+    btnMax = new QToolButton(tlbMax);
+    btnMax->setObjectName(QStringLiteral("btnMax"));
+    btnMax->setAutoRaise(true);
+    tlbMax->addWidget(btnMax);
+    up->addWidget(tlbMax);
+
+    pnlPreview = new QWidget(this);
+    pnlPreview->setObjectName(QStringLiteral("pnlPreview"));
+    // Until the first page, the panel looks like the empty browser.
+    pnlPreview->setAutoFillBackground(true);
+    QPalette blank = pnlPreview->palette();
+    blank.setColor(QPalette::Window, Qt::white);
+    pnlPreview->setPalette(blank);
+    auto* preview = new QVBoxLayout(pnlPreview);
+    preview->setContentsMargins(0, 0, 0, 0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pnlUp);
+    layout->addWidget(pnlPreview, 1);
+
+    connect(btnRefresh, &QToolButton::clicked, this, &TFormPreview::btnRefreshClick);
+    connect(btnMax, &QToolButton::clicked, this, &TFormPreview::btnMaxClick);
+    FormCreate();
+}
+
+TFormPreview::~TFormPreview() = default;
+
+void TFormPreview::FormCreate()
+{
     setWindowTitle(QStringLiteral("Preview"));
-    resize(640, 250);
+    btnRefresh->setText(QStringLiteral("Refresh"));
+    btnRefresh->setToolTip(QStringLiteral("Refresh preview window"));
+    chkAutoRefresh->setText(QStringLiteral("Auto refresh preview"));
+    chkAutoRefresh->setChecked(false);
+    Navigate(QUrl(QStringLiteral("about:blank")));
+    btnMax->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    btnMax->setToolTip(kMaximizeHint + QLatin1Char('.'));
+}
+
+namespace {
+
+bool IsBlank(const QUrl& url)
+{
+    return url.isEmpty() || url == QUrl(QStringLiteral("about:blank"));
+}
+
+} // namespace
+
+void TFormPreview::Navigate(const QUrl& url)
+{
+    const bool again = url == address_;
+    address_ = url;
+    if (!browser_) {
+        // The engine starts only for a page to show in a visible window.
+        if (isVisible() && !IsBlank(address_))
+            createBrowser();
+        return;
+    }
+    if (again)
+        browser_->reload();
+    else
+        browser_->navigate(url);
+}
+
+void TFormPreview::createBrowser()
+{
+    browser_ = MakeEmbeddedBrowser(pnlPreview);
+    pnlPreview->layout()->addWidget(browser_->widget());
+    browser_->navigate(address_);
+}
+
+void TFormPreview::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!browser_ && !IsBlank(address_))
+        createBrowser();
+}
+
+void TFormPreview::FormCloseQuery(bool& canClose)
+{
+    hide();
+    if (FormMain) {
+        FormMain->Showpreviewwindow1->setChecked(false);
+        FormMain->mnuShowPreview->setChecked(false);
+    }
+    canClose = false;
+}
+
+void TFormPreview::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose)
+        event->ignore();
+}
+
+void TFormPreview::btnRefreshClick()
+{
+    if (FormMain)
+        FormMain->RefreshPreview(true);
+}
+
+void TFormPreview::btnMaxClick()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void TFormPreview::FormResize()
+{
+    const bool maximized = isMaximized();
+    btnMax->setIcon(style()->standardIcon(maximized ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+    btnMax->setToolTip(maximized ? kRestoreHint : kMaximizeHint);
+}
+
+void TFormPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TFormPreview::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        FormResize();
 }

@@ -1,4 +1,5 @@
 #include "menus/menu_names.h"
+#include "menus/menu_preview_page.h"
 #include "menus/menu_storage.h"
 #include "menu_editor_fixture.h"
 #include "platform/ui/up_down.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/color_swatch.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QComboBox>
@@ -99,7 +102,7 @@ TEST_F(MenuEditorTest, AddInsertsBeforeTheFocusedEntryWithItsLook)
 TEST_F(MenuEditorTest, UpOnTheFirstAndDownOnTheLastChangeNothing)
 {
     open({"A", "B", "C"});
-    auto* browser = dynamic_cast<FakeBrowser*>(editor().WebBrowserMenu);
+    auto* browser = dynamic_cast<FakeBrowser*>(editor().WebBrowserMenu.get());
     ASSERT_TRUE(browser);
     select({0});
     click(editor().TbnUp);
@@ -381,4 +384,94 @@ TEST_F(MenuEditorTest, SwatchesWriteTheChosenColourAndCancelChangesNothing)
     EXPECT_EQ(menu_.Items[2].FontHot.Color, clBlue);
     EXPECT_EQ(menu_.Items[1].FontHot.Color, clBlack);
     EXPECT_EQ(menu_.Items[0].FontNormal.Color, clGray);
+}
+
+TEST_F(MenuEditorTest, AnEntryEditRewritesThePreviewPageAndShowsIt)
+{
+    open({"A", "B"});
+    auto* browser = dynamic_cast<FakeBrowser*>(editor().WebBrowserMenu.get());
+    ASSERT_TRUE(browser);
+    browser->navigations.clear();
+    select({1});
+    editor().ActionUnderlineHot->trigger();
+    EXPECT_EQ(readWholeFile(MenuPreviewPath()), MenuPreviewPage(menu_));
+    ASSERT_FALSE(browser->navigations.isEmpty());
+    EXPECT_EQ(browser->navigations.back(), QUrl::fromLocalFile(MenuPreviewPath()));
+
+    // A page that cannot be written leaves the browser on the last one.
+    browser->navigations.clear();
+    QFile::remove(MenuPreviewPath());
+    QDir().rmdir(home_.path() + "preview");
+    home_.write("preview", "a file where the folder should be");
+    editor().ActionUnderlineHot->trigger();
+    EXPECT_TRUE(browser->navigations.isEmpty());
+}
+
+TEST_F(MenuEditorTest, ChoosingAPictureCopiesItIntoThePreviewFolder)
+{
+    open({"A"});
+    select({0});
+    const QString fresh = home_.write("pictures/star.gif", "GIF89a star");
+    desktop_.fileNames = {fresh};
+    click(editor().BtnBrowseIcon);
+    EXPECT_EQ(menu_.Items[0].Icon, "star.gif");
+    EXPECT_EQ(editor().EditIcon->text(), "star.gif");
+    EXPECT_EQ(readWholeFile(home_.path() + "preview/star.gif"), QByteArray("GIF89a star"));
+    EXPECT_TRUE(desktop_.messages.empty());
+    ASSERT_EQ(desktop_.openRequests.size(), 1u);
+    EXPECT_TRUE(desktop_.openRequests[0].filter.startsWith("All (*.bmp *.ico *.gif *.jpg *.jpeg)"));
+}
+
+TEST_F(MenuEditorTest, RechoosingAPictureAlreadyInThePreviewFolderKeepsIt)
+{
+    open({"A"});
+    select({0});
+    const QString inPreview = home_.write("preview/back.gif", "GIF89a back");
+    desktop_.fileNames = {inPreview};
+    click(editor().BtnTdBrowseBgImageHot);
+    EXPECT_EQ(menu_.Items[0].BgImageHot, "back.gif");
+    EXPECT_EQ(readWholeFile(inPreview), QByteArray("GIF89a back"));
+    EXPECT_TRUE(desktop_.messages.empty());
+}
+
+TEST_F(MenuEditorTest, ReplacingAnotherPictureOfTheSameNameIsAsked)
+{
+    open({"A"});
+    select({-1});
+    const QString inPreview = home_.write("preview/back.gif", "GIF89a old");
+    const QString other = home_.write("pictures/back.gif", "GIF89a new");
+    desktop_.fileNames = {other, other};
+    desktop_.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    click(editor().BtnBrowseBgImage);
+    EXPECT_TRUE(menu_.BgImage.isEmpty());
+    EXPECT_EQ(readWholeFile(inPreview), QByteArray("GIF89a old"));
+    click(editor().BtnBrowseBgImage);
+    EXPECT_EQ(menu_.BgImage, "back.gif");
+    EXPECT_EQ(readWholeFile(inPreview), QByteArray("GIF89a new"));
+    ASSERT_EQ(desktop_.messages.size(), 2u);
+    EXPECT_EQ(desktop_.messages[0].buttons, MessageButtons::YesNo);
+}
+
+TEST_F(MenuEditorTest, AFailedOrRefusedPictureCopyChangesNothing)
+{
+    open({"A"});
+    menu_.Items[0].Icon = "old.gif";
+    select({0});
+    const TBtnMenu before = menu_;
+    const QString big = home_.write("pictures/big.gif", QByteArray(4096, 'x'));
+    const QString badName = home_.write("pictures/bad:name.gif", "GIF89a");
+    desktop_.fileNames = {big};
+    {
+        FileSizeLimit limit(1024);
+        click(editor().BtnBrowseIcon);
+    }
+    desktop_.fileNames = {badName};
+    click(editor().BtnBrowseIcon);
+    EXPECT_EQ(menu_, before);
+    EXPECT_EQ(editor().EditIcon->text(), "old.gif");
+    EXPECT_FALSE(QFile::exists(home_.path() + "preview/big.gif"));
+    ASSERT_EQ(desktop_.messages.size(), 2u);
+    EXPECT_EQ(desktop_.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(desktop_.messages[0].text.contains("big.gif"));
+    EXPECT_TRUE(desktop_.messages[1].text.contains("bad:name.gif"));
 }

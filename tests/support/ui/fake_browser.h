@@ -5,24 +5,35 @@
 
 #include "platform/ui/embedded_browser.h"
 
-#include <QStringList>
+#include <QList>
+#include <QUrl>
+#include <QWidget>
 
 class FakeBrowser : public EmbeddedBrowser {
 public:
-    using EmbeddedBrowser::EmbeddedBrowser;
+    explicit FakeBrowser(QWidget* parent) : widget_(new QWidget(parent)) {}
 
-    QStringList navigations;
+    QList<QUrl> navigations;
     int reloads = 0;
 
-    void navigate(const QString& pathOrAddress) override { navigations << pathOrAddress; }
+    QWidget* widget() override { return widget_; }
+    void navigate(const QUrl& url) override { navigations << url; }
     void reload() override { ++reloads; }
+
+private:
+    QWidget* widget_; // owned by its parent
 };
 
 // Makes every window built during its lifetime use a FakeBrowser.
 class ScopedFakeBrowsers {
 public:
-    ScopedFakeBrowsers() : install_([](QWidget* parent) { return new FakeBrowser(parent); }) {}
+    ScopedFakeBrowsers()
+        : install_([](QWidget* parent) -> std::unique_ptr<EmbeddedBrowser> {
+              return std::make_unique<FakeBrowser>(parent);
+          })
+    {
+    }
 
 private:
-    ScopedBrowserFactory install_;
+    ScopedEmbeddedBrowserFactory install_;
 };

@@ -1,0 +1,85 @@
+#include "photo_fixture.h"
+
+#include "platform/scratch_file.h"
+#include "rendering/web_button_model.h"
+#include "web/button_gifs.h"
+#include "web/color_reduction.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A 120 x 30 button state as the renderer makes them: a vertical gradient
+// face, a darker frame, and anti-aliased light text strokes.
+Bitmap ButtonState(int w = 120, int h = 30)
+{
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int r = 40 + y * 4, g = 90 + y * 3, bl = 160 + y * 2;
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+                r /= 2;
+                g /= 2;
+                bl /= 2;
+            } else if (y > 8 && y < 22 && x > 20 && x < 100 && (x / 3 + y / 4) % 4 == 0) {
+                const int a = 128 + ((x * 37 + y * 11) % 128); // edge coverage
+                r += (250 - r) * a / 255;
+                g += (250 - g) * a / 255;
+                bl += (250 - bl) * a / 255;
+            }
+            b.setPixel(x, y, RGBColor(std::uint8_t(r), std::uint8_t(g), std::uint8_t(bl)));
+        }
+    return b;
+}
+
+void BM_PhotoToGif(benchmark::State& state)
+{
+    const Bitmap photo = bench_photo::Photo(1024, 1024);
+    for (auto _ : state) {
+        Result<QByteArray> gif = StateImageGif(photo);
+        benchmark::DoNotOptimize(gif);
+        if (!gif)
+            state.SkipWithError("GIF not written");
+    }
+}
+
+void BM_ButtonStateToGif(benchmark::State& state)
+{
+    const Bitmap face = ButtonState();
+    for (auto _ : state) {
+        Result<QByteArray> gif = StateImageGif(face);
+        benchmark::DoNotOptimize(gif);
+    }
+}
+
+// What a preview refresh writes: 20 buttons in "3 state", 60 GIF files.
+void BM_ExportBarOf20(benchmark::State& state)
+{
+    TTemplateConfig t;
+    t.ImageCount = 3;
+    t.StateImage1 = 1;
+    t.StateImage2 = 2;
+    t.StateImage3 = 3;
+    std::vector<std::unique_ptr<WebButtonModel>> owned;
+    std::vector<const WebButtonModel*> bar;
+    for (int i = 0; i < 20; ++i) {
+        owned.push_back(std::make_unique<WebButtonModel>(t, TButtonConfig{}));
+        owned.back()->NormalImage = ButtonState(100 + i);
+        owned.back()->HotImage = ButtonState(100 + i, 31);
+        owned.back()->DownImage = ButtonState(100 + i, 29);
+        bar.push_back(owned.back().get());
+    }
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        if (!ExportButtonGifs(dir.path() + QStringLiteral("/"), QString(), bar, 2, WriteScratchFile))
+            state.SkipWithError("export failed");
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PhotoToGif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ButtonStateToGif)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExportBarOf20)->Unit(benchmark::kMillisecond);
