@@ -94,3 +94,21 @@ Status MenuManagerList::remove(int index)
     items_.erase(items_.begin() + index);
     return success();
 }
+
+TBtnMenu NewBlankMenu()
+{
+    TBtnMenu menu;
+    menu.bAutosize = true;
+    menu.CellSpacing = 2;
+    menu.bBgColor = true;
+    menu.BgColor = clWhite;
+    menu.SeperateColor = clSilver;
+    menu.BrSize = 1;
+    menu.BrColor = clSilver;
+    menu.BrStyle = QStringLiteral("solid");
+    for (TColor* color : {&menu.BrColorLeft, &menu.BrColorRight, &menu.BrColorTop, &menu.BrColorBottom})
+        *color = clWhite;
+    for (QString* style : {&menu.BrStyleLeft, &menu.BrStyleRight, &menu.BrStyleTop, &menu.BrStyleBottom})
+        *style = QStringLiteral("solid");
+    return menu;
+}

@@ -55,3 +55,7 @@ private:
     QString folder_;
     std::vector<NamedMenu> items_;
 };
+
+// The menu "New blank menu" starts from: no entries, its size from its
+// content, white with a one-pixel silver frame and silver separator lines.
+TBtnMenu NewBlankMenu();
