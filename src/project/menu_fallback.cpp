@@ -16,7 +16,7 @@ int FallBackToLinkWithoutMenu(const std::vector<TButtonConfig*>& configs, const 
     for (TButtonConfig* config : configs) {
         if (!config->MenuEnabled || IndexOfNameIgnoringCase(menuNames, config->MenuName) >= 0)
             continue;
-        config->LinkEnabled = 1;
+        config->LinkEnabled = -1; // "on" as every other writer of the flag stores it
         config->MenuEnabled = 0;
         ++changed;
     }
