@@ -231,8 +231,7 @@ void TFormMenuEditor::editSelected(Edit edit)
 void TFormMenuEditor::loadEntryPage(TBtnMenuItem& item)
 {
     ChkSetAsDivision->setChecked(item.bAsDivision);
-    QString shown = item.Text;
-    MemoText->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    MemoText->setPlainText(MemoTextOf(item.Text));
     CmbVertical->setCurrentIndex(1);
     if (const int i = CmbVertical->findText(item.Vertical, Qt::MatchFixedString); i >= 0)
         CmbVertical->setCurrentIndex(i);
@@ -274,9 +273,7 @@ void TFormMenuEditor::connectEntryPage()
         refreshCaptions();
     });
     connect(MemoText, &TUserMemo::keyReleased, this, [this] {
-        // Stored texts break lines with CR LF, as the menu files always had.
-        QString text = MemoText->toPlainText();
-        text.replace(QChar('\n'), QStringLiteral("\r\n"));
+        const QString text = StoredTextOf(MemoText->toPlainText());
         editSelected([&text](TBtnMenuItem& item) { item.Text = text; });
         refreshCaptions();
     });

@@ -475,3 +475,25 @@ TEST_F(MenuEditorTest, AFailedOrRefusedPictureCopyChangesNothing)
     EXPECT_TRUE(desktop_.messages[0].text.contains("big.gif"));
     EXPECT_TRUE(desktop_.messages[1].text.contains("bad:name.gif"));
 }
+
+TEST_F(MenuEditorTest, TheRootIsNeverSelectedTogetherWithEntries)
+{
+    open({"A", "B", "C"});
+    editor().show();
+    TMenuTree* tree = editor().TreeViewMenu;
+    const auto clickNode = [tree](QTreeWidgetItem* node, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, tree->visualItemRect(node).center());
+    };
+    clickNode(tree->entryNode(0), Qt::NoModifier);
+    clickNode(tree->entryNode(2), Qt::ControlModifier);
+    EXPECT_EQ(editor().selectedEntries(), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(editor().PageSettings->isTabVisible(1));
+
+    clickNode(tree->root(), Qt::ControlModifier);
+    EXPECT_EQ(editor().selectedEntries(), std::vector<int>{-1});
+    EXPECT_TRUE(editor().PageSettings->isTabVisible(0));
+
+    clickNode(tree->entryNode(1), Qt::ControlModifier);
+    EXPECT_EQ(editor().selectedEntries(), std::vector<int>{1});
+    EXPECT_EQ(editor().MemoText->toPlainText(), "B");
+}
