@@ -156,3 +156,30 @@ TEST_F(EmptyMenuFolderResyncTest, EveryButtonWithAMenuFallsBackToItsLink)
         EXPECT_NE(config(i).LinkEnabled, 0) << i;
     }
 }
+
+TEST_F(MenuResyncTest, TheOptionsWindowsManagerButtonOpensOnTheChosenMenuAndTakesTheOneLeftSelected)
+{
+    giveMenu(0, "top");
+    giveMenu(1, "top");
+    select("xx.");
+    FormMain->ShowSelectedButtonOptions();
+    ASSERT_EQ(FormOptions->CmbMenu->currentText(), "Top");
+
+    int openedOn = -2;
+    ModalScript script;
+    script.then(FormMManager, [&openedOn] {
+        openedOn = FormMManager->SelectedRow();
+        FormMManager->SelectMenuNamed("side");
+        FormMManager->BtnOk->click();
+    });
+    FormOptions->BtnMenuManager->click();
+    EXPECT_EQ(script.left(), 0);
+
+    EXPECT_EQ(openedOn, 1);
+    EXPECT_EQ(comboItems(), (QStringList{"side", "Top"}));
+    EXPECT_EQ(FormOptions->CmbMenu->currentText(), "side");
+    for (int i : {0, 1}) {
+        EXPECT_NE(config(i).MenuEnabled, 0) << i;
+        EXPECT_EQ(config(i).MenuName, "side") << i;
+    }
+}
