@@ -57,7 +57,6 @@ struct Look {
     StateStyle normal;
     StateStyle hot;
     int padding = 5;
-    const char* horizontal = "Left";
 };
 
 // The sample entries every template carries; the fourth is a separator.
@@ -87,7 +86,7 @@ TBtnMenu MenuOf(const Look& look)
     for (const char* text : kEntryTexts) {
         TBtnMenuItem item;
         item.Vertical = QStringLiteral("Middle");
-        item.Horizontal = QLatin1String(look.horizontal);
+        item.Horizontal = QStringLiteral("Left");
         item.Padding = look.padding;
         ApplyState(look.normal, item.FontNormal, item.BrSizeNormal, item.BrColorNormal, item.BrStyleNormal,
                    item.bBgColorNormal, item.BgColorNormal, item.bBgImageNormal, item.BgImageNormal);
@@ -115,7 +114,7 @@ void SetWholeBorder(TBtnMenu& menu, int size, TColor color, const char* style = 
 TBtnMenu LightMenu()
 {
     const TColor text = RGBColor(0x46, 0x4B, 0x55);
-    Look look{"Light", {Font("Verdana", 12, text), 1, clWhite}, {Font("Verdana", 12, RGBColor(0x0B, 0x4F, 0x8C)), 1,
+    Look look{"Light", {Font("Arial", 13, text), 1, clWhite}, {Font("Arial", 13, RGBColor(0x0B, 0x4F, 0x8C)), 1,
                                                                  RGBColor(0x9C, 0xC3, 0xE6), "solid", true,
                                                                  RGBColor(0xE6, 0xF0, 0xFA)}};
     look.normal.fill = true;
@@ -132,8 +131,8 @@ TBtnMenu LightMenu()
 TBtnMenu DarkMenu()
 {
     const TColor back = RGBColor(0x25, 0x29, 0x30);
-    Look look{"Dark", {Font("Tahoma", 12, RGBColor(0xD9, 0xDD, 0xE3)), 1, back, "solid", true, back},
-              {Font("Tahoma", 12, clWhite), 1, RGBColor(0x6A, 0xA6, 0xF0), "solid", true, RGBColor(0x2F, 0x6F, 0xC7)}};
+    Look look{"Dark", {Font("Arial", 13, RGBColor(0xD9, 0xDD, 0xE3)), 1, back, "solid", true, back},
+              {Font("Arial", 13, clWhite), 1, RGBColor(0x6A, 0xA6, 0xF0), "solid", true, RGBColor(0x2F, 0x6F, 0xC7)}};
     look.padding = 6;
     TBtnMenu menu = MenuOf(look);
     menu.CellSpacing = 1;
@@ -166,8 +165,8 @@ TBtnMenu SideBorderMenu()
 {
     const TColor red = RGBColor(0xB0, 0x32, 0x2A);
     const TColor cream = RGBColor(0xFF, 0xF8, 0xEE);
-    Look look{"Side border", {Font("Georgia", 13, RGBColor(0x55, 0x2B, 0x18)), 1, cream, "solid", true, cream},
-              {Font("Georgia", 13, red), 1, RGBColor(0xE8, 0xB8, 0xA6), "dashed", true, RGBColor(0xFB, 0xE6, 0xD8)}};
+    Look look{"Side border", {Font("Arial", 13, RGBColor(0x55, 0x2B, 0x18)), 1, cream, "solid", true, cream},
+              {Font("Arial", 13, red), 1, RGBColor(0xE8, 0xB8, 0xA6), "dashed", true, RGBColor(0xFB, 0xE6, 0xD8)}};
     look.padding = 6;
     TBtnMenu menu = MenuOf(look);
     menu.CellSpacing = 2;
@@ -191,8 +190,8 @@ TBtnMenu SideBorderMenu()
 TBtnMenu PictureMenu()
 {
     const TColor ink = RGBColor(0x3B, 0x2F, 0x1E);
-    Look look{"Pictures", {Font("Trebuchet MS", 13, ink), 1, RGBColor(0xE9, 0xDC, 0xC0), "solid"},
-              {Font("Trebuchet MS", 13, clWhite, true), 1, RGBColor(0x1D, 0x3F, 0x7A), "solid", false, clWhite,
+    Look look{"Pictures", {Font("Times New Roman", 15, ink), 1, RGBColor(0xE9, 0xDC, 0xC0), "solid"},
+              {Font("Times New Roman", 15, clWhite, true), 1, RGBColor(0x1D, 0x3F, 0x7A), "solid", false, clWhite,
                kGlassPicture}};
     look.padding = 6;
     TBtnMenu menu = MenuOf(look);
@@ -209,8 +208,8 @@ TBtnMenu PictureMenu()
 TBtnMenu IconMenu()
 {
     const TColor back = RGBColor(0xF3, 0xF7, 0xFC);
-    Look look{"Icons", {Font("Verdana", 12, RGBColor(0x23, 0x3A, 0x5E)), 1, back, "solid", true, back},
-              {Font("Verdana", 12, RGBColor(0x0E, 0x2A, 0x52), true), 1, RGBColor(0x7F, 0xA8, 0xDC), "solid", true,
+    Look look{"Icons", {Font("Arial", 13, RGBColor(0x23, 0x3A, 0x5E)), 1, back, "solid", true, back},
+              {Font("Arial", 13, RGBColor(0x0E, 0x2A, 0x52), true), 1, RGBColor(0x7F, 0xA8, 0xDC), "solid", true,
                RGBColor(0xD6, 0xE6, 0xF8)}};
     look.padding = 4;
     TBtnMenu menu = MenuOf(look);
@@ -229,14 +228,13 @@ TBtnMenu IconMenu()
     return menu;
 }
 
-// Dotted and dashed lines instead of solid ones, centred captions.
+// Dotted lines instead of solid ones and a typewriter face.
 TBtnMenu DottedMenu()
 {
     const TColor plum = RGBColor(0x6B, 0x2D, 0x6E);
     const TColor back = RGBColor(0xFB, 0xF6, 0xFC);
-    Look look{"Dotted", {Font("Verdana", 12, plum), 1, back, "dotted", true, back},
-              {Font("Verdana", 12, plum, true), 1, plum, "dotted", true, RGBColor(0xF0, 0xDE, 0xF2)}};
-    look.horizontal = "Center";
+    Look look{"Dotted", {Font("Courier New", 13, plum), 1, back, "dotted", true, back},
+              {Font("Courier New", 13, plum, true), 1, plum, "dotted", true, RGBColor(0xF0, 0xDE, 0xF2)}};
     TBtnMenu menu = MenuOf(look);
     menu.CellSpacing = 2;
     menu.bBgColor = true;
