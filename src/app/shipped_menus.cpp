@@ -103,6 +103,16 @@ TBtnMenu MenuOf(const Look& look)
     return menu;
 }
 
+// The table: the room between entries, its background colour (behind any
+// picture) and the colour of its separator lines.
+void SetTable(TBtnMenu& menu, int spacing, TColor back, TColor separator)
+{
+    menu.CellSpacing = spacing;
+    menu.bBgColor = true;
+    menu.BgColor = back;
+    menu.SeperateColor = separator;
+}
+
 void SetWholeBorder(TBtnMenu& menu, int size, TColor color, const char* style = "solid")
 {
     menu.bBrSetParts = false;
@@ -120,10 +130,7 @@ TBtnMenu LightMenu()
     look.normal.fill = true;
     look.normal.fillColor = clWhite;
     TBtnMenu menu = MenuOf(look);
-    menu.CellSpacing = 1;
-    menu.bBgColor = true;
-    menu.BgColor = clWhite;
-    menu.SeperateColor = RGBColor(0xDC, 0xDF, 0xE4);
+    SetTable(menu, 1, clWhite, RGBColor(0xDC, 0xDF, 0xE4));
     SetWholeBorder(menu, 1, RGBColor(0xC4, 0xC8, 0xCF));
     return menu;
 }
@@ -135,10 +142,7 @@ TBtnMenu DarkMenu()
               {Font("Arial", 13, clWhite), 1, RGBColor(0x6A, 0xA6, 0xF0), "solid", true, RGBColor(0x2F, 0x6F, 0xC7)}};
     look.padding = 6;
     TBtnMenu menu = MenuOf(look);
-    menu.CellSpacing = 1;
-    menu.bBgColor = true;
-    menu.BgColor = back;
-    menu.SeperateColor = RGBColor(0x4A, 0x50, 0x5B);
+    SetTable(menu, 1, back, RGBColor(0x4A, 0x50, 0x5B));
     SetWholeBorder(menu, 1, RGBColor(0x12, 0x14, 0x18));
     return menu;
 }
@@ -151,10 +155,7 @@ TBtnMenu FlatMenu()
               {Font("Arial", 13, RGBColor(0xFF, 0xE0, 0x8A), true), 0, deep, "solid", true, deep}};
     look.padding = 8;
     TBtnMenu menu = MenuOf(look);
-    menu.CellSpacing = 0;
-    menu.bBgColor = true;
-    menu.BgColor = teal;
-    menu.SeperateColor = RGBColor(0x6F, 0xC2, 0xB6);
+    SetTable(menu, 0, teal, RGBColor(0x6F, 0xC2, 0xB6));
     SetWholeBorder(menu, 0, teal);
     return menu;
 }
@@ -169,10 +170,7 @@ TBtnMenu SideBorderMenu()
               {Font("Arial", 13, red), 1, RGBColor(0xE8, 0xB8, 0xA6), "dashed", true, RGBColor(0xFB, 0xE6, 0xD8)}};
     look.padding = 6;
     TBtnMenu menu = MenuOf(look);
-    menu.CellSpacing = 2;
-    menu.bBgColor = true;
-    menu.BgColor = cream;
-    menu.SeperateColor = RGBColor(0xE8, 0xB8, 0xA6);
+    SetTable(menu, 2, cream, RGBColor(0xE8, 0xB8, 0xA6));
     menu.bBrSetParts = true;
     menu.bBrLeft = true;
     menu.BrSizeLeft = 5;
@@ -195,12 +193,9 @@ TBtnMenu PictureMenu()
                kGlassPicture}};
     look.padding = 6;
     TBtnMenu menu = MenuOf(look);
-    menu.CellSpacing = 2;
+    SetTable(menu, 2, RGBColor(0xF7, 0xEF, 0xDC), RGBColor(0xC9, 0xB0, 0x86));
     menu.bBgImage = true;
     menu.BgImage = kPaperPicture;
-    menu.bBgColor = true;
-    menu.BgColor = RGBColor(0xF7, 0xEF, 0xDC);
-    menu.SeperateColor = RGBColor(0xC9, 0xB0, 0x86);
     SetWholeBorder(menu, 1, RGBColor(0xA8, 0x8A, 0x5C));
     return menu;
 }
@@ -220,10 +215,7 @@ TBtnMenu IconMenu()
             // them side by side and trims ordinary blanks.
             menu.Items[i].Text = QChar(0x00A0) + menu.Items[i].Text;
         }
-    menu.CellSpacing = 1;
-    menu.bBgColor = true;
-    menu.BgColor = back;
-    menu.SeperateColor = RGBColor(0xBF, 0xD2, 0xEA);
+    SetTable(menu, 1, back, RGBColor(0xBF, 0xD2, 0xEA));
     SetWholeBorder(menu, 1, RGBColor(0x8D, 0xA9, 0xCF));
     return menu;
 }
@@ -236,10 +228,7 @@ TBtnMenu DottedMenu()
     Look look{"Dotted", {Font("Courier New", 13, plum), 1, back, "dotted", true, back},
               {Font("Courier New", 13, plum, true), 1, plum, "dotted", true, RGBColor(0xF0, 0xDE, 0xF2)}};
     TBtnMenu menu = MenuOf(look);
-    menu.CellSpacing = 2;
-    menu.bBgColor = true;
-    menu.BgColor = back;
-    menu.SeperateColor = RGBColor(0xD8, 0xB5, 0xDB);
+    SetTable(menu, 2, back, RGBColor(0xD8, 0xB5, 0xDB));
     SetWholeBorder(menu, 2, plum, "dotted");
     return menu;
 }

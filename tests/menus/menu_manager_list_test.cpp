@@ -1,6 +1,7 @@
 #include "menus/menu_manager_list.h"
 
 #include "menus/menu_storage.h"
+#include "support/menu_files.h"
 #include "support/file_size_limit.h"
 #include "support/test_files.h"
 
@@ -10,19 +11,9 @@
 
 namespace {
 
-QByteArray menuFile(const QString& name, const QString& firstEntry)
-{
-    TBtnMenu menu;
-    menu.Name = name;
-    TBtnMenuItem item;
-    item.Text = firstEntry;
-    menu.Items.push_back(item);
-    return MenuToIniBytes(menu);
-}
-
 TBtnMenu menuNamed(const QString& name, const QString& firstEntry = QStringLiteral("x"))
 {
-    return MenuFromIniBytes(menuFile(name, firstEntry));
+    return MenuFromIniBytes(MenuFileBytes(name, firstEntry));
 }
 
 QStringList captions(const MenuManagerList& list)
@@ -43,8 +34,8 @@ QStringList filesIn(const QString& folder)
 TEST(MenuManagerList, ItemsAreNamedAfterTheirFilesWhateverTheNameKeySays)
 {
     ScopedProgramFolder home;
-    home.write("menu/a.ini", menuFile("b", "of a"));        // names another file
-    home.write("menu/Main.ini", menuFile("main", "of main")); // same name in other case
+    home.write("menu/a.ini", MenuFileBytes("b", "of a"));        // names another file
+    home.write("menu/Main.ini", MenuFileBytes("main", "of main")); // same name in other case
     home.write("menu/nokey.ini", "[Menu]\r\nbAutosize=1\r\n[SubItem0]\r\nText=t\r\n");
     home.write("menu/empty.ini", "");
     home.write("menu/notes.txt", "not a menu");
@@ -80,8 +71,8 @@ TEST(MenuManagerList, AFileThatCannotBeReadKeepsItsItemAndSaysWhy)
 TEST(MenuManagerList, DeleteRemovesTheItemsOwnFileOnly)
 {
     ScopedProgramFolder home;
-    home.write("menu/a.ini", menuFile("b", "of a"));
-    home.write("menu/b.ini", menuFile("b", "of b"));
+    home.write("menu/a.ini", MenuFileBytes("b", "of a"));
+    home.write("menu/b.ini", MenuFileBytes("b", "of b"));
     MenuManagerList list(MenuFolder());
     list.load();
     ASSERT_EQ(captions(list), (QStringList{"a", "b"}));
@@ -95,7 +86,7 @@ TEST(MenuManagerList, DeleteRemovesTheItemsOwnFileOnly)
 TEST(MenuManagerList, AFailedDeleteIsReportedAndTheItemStays)
 {
     ScopedProgramFolder home;
-    home.write("menu/a.ini", menuFile("a", "x"));
+    home.write("menu/a.ini", MenuFileBytes("a", "x"));
     MenuManagerList list(MenuFolder());
     list.load();
     // Something that will not go away where the file was (permissions do
@@ -112,7 +103,7 @@ TEST(MenuManagerList, AFailedDeleteIsReportedAndTheItemStays)
 TEST(MenuManagerList, ADeletedFileThatIsAlreadyGoneStillTakesItsItem)
 {
     ScopedProgramFolder home;
-    home.write("menu/a.ini", menuFile("a", "x"));
+    home.write("menu/a.ini", MenuFileBytes("a", "x"));
     MenuManagerList list(MenuFolder());
     list.load();
     ASSERT_TRUE(QFile::remove(MenuFolder() + "a.ini"));
@@ -123,11 +114,11 @@ TEST(MenuManagerList, ADeletedFileThatIsAlreadyGoneStillTakesItsItem)
 TEST(MenuManagerList, NameTakenSeesOtherItemsAndUnlistedFilesButNotTheItemsOwnFile)
 {
     ScopedProgramFolder home;
-    home.write("menu/Top.ini", menuFile("Top", "x"));
-    home.write("menu/side.ini", menuFile("side", "x"));
+    home.write("menu/Top.ini", MenuFileBytes("Top", "x"));
+    home.write("menu/side.ini", MenuFileBytes("side", "x"));
     MenuManagerList list(MenuFolder());
     list.load();
-    home.write("menu/later.ini", menuFile("later", "x"));
+    home.write("menu/later.ini", MenuFileBytes("later", "x"));
 
     ASSERT_EQ(captions(list), (QStringList{"side", "Top"}));
     EXPECT_TRUE(list.nameTaken("TOP", -1));
@@ -140,8 +131,8 @@ TEST(MenuManagerList, NameTakenSeesOtherItemsAndUnlistedFilesButNotTheItemsOwnFi
 TEST(MenuManagerList, StoringUnderANameInUseLeavesOneItemAndOneFile)
 {
     ScopedProgramFolder home;
-    home.write("menu/a.ini", menuFile("a", "x"));
-    home.write("menu/Top.ini", menuFile("Top", "old"));
+    home.write("menu/a.ini", MenuFileBytes("a", "x"));
+    home.write("menu/Top.ini", MenuFileBytes("Top", "old"));
     MenuManagerList list(MenuFolder());
     list.load();
 
@@ -165,7 +156,7 @@ TEST(MenuManagerList, StoringUnderANameInUseLeavesOneItemAndOneFile)
 TEST(MenuManagerList, AFailedWriteIsReportedAndTheMenuIsKeptInTheList)
 {
     ScopedProgramFolder home;
-    home.write("menu/Top.ini", menuFile("Top", "old"));
+    home.write("menu/Top.ini", MenuFileBytes("Top", "old"));
     MenuManagerList list(MenuFolder());
     list.load();
     TBtnMenu big = menuNamed("Top", "new");

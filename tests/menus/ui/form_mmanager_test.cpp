@@ -3,6 +3,7 @@
 #include "menus/ui/form_menu_template.h"
 #include "menus/ui/form_mmanager.h"
 #include "menus/ui/form_template_name.h"
+#include "support/menu_files.h"
 #include "support/scripted_desktop.h"
 #include "support/test_files.h"
 #include "support/ui/fake_browser.h"
@@ -18,16 +19,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray menuFile(const QString& name, const QString& firstEntry)
-{
-    TBtnMenu menu;
-    menu.Name = name;
-    TBtnMenuItem item;
-    item.Text = firstEntry;
-    menu.Items.push_back(item);
-    return MenuToIniBytes(menu);
-}
 
 // The manager over a program folder filled before it is made (it reads the
 // menu folder once, at creation), with the editor and the template chooser.
@@ -90,8 +81,8 @@ protected:
 
 TEST_F(MenuManagerTest, ListsTheMenuFilesUnderTheirFileNames)
 {
-    home_.write("menu/b.ini", menuFile("b", "of b"));
-    home_.write("menu/a.ini", menuFile("b", "of a"));
+    home_.write("menu/b.ini", MenuFileBytes("b", "of b"));
+    home_.write("menu/a.ini", MenuFileBytes("b", "of a"));
     home_.write("menu/nameless.ini", "[Menu]\r\nbAutosize=1\r\n");
     start();
     EXPECT_EQ(manager().windowTitle(), "Popup menu manager");
@@ -120,7 +111,7 @@ TEST_F(MenuManagerTest, AnEmptyFolderGivesAnEmptyListWhereEditAndDeleteDoNothing
 
 TEST_F(MenuManagerTest, SelectingARowPreviewsItsMenu)
 {
-    home_.write("menu/a.ini", menuFile("a", "first of a"));
+    home_.write("menu/a.ini", MenuFileBytes("a", "first of a"));
     start();
     manager().LvwMenu->setCurrentRow(0);
     ASSERT_EQ(preview().navigations.size(), 2);
@@ -130,8 +121,8 @@ TEST_F(MenuManagerTest, SelectingARowPreviewsItsMenu)
 
 TEST_F(MenuManagerTest, DeleteRemovesTheListedFileNotTheOneItsNameKeyNames)
 {
-    home_.write("menu/a.ini", menuFile("b", "of a"));
-    home_.write("menu/b.ini", menuFile("b", "of b"));
+    home_.write("menu/a.ini", MenuFileBytes("b", "of a"));
+    home_.write("menu/b.ini", MenuFileBytes("b", "of b"));
     start();
     manager().SelectRow(0);
     manager().BtnDeleteClick();
@@ -151,7 +142,7 @@ TEST_F(MenuManagerTest, DeleteRemovesTheListedFileNotTheOneItsNameKeyNames)
 
 TEST_F(MenuManagerTest, AFailedDeleteIsReportedAndTheMenuStays)
 {
-    home_.write("menu/a.ini", menuFile("a", "x"));
+    home_.write("menu/a.ini", MenuFileBytes("a", "x"));
     start();
     ASSERT_TRUE(QFile::remove(MenuFolder() + "a.ini"));
     home_.write("menu/a.ini/keeps.txt", "a folder does not go away as a file does");
@@ -165,7 +156,7 @@ TEST_F(MenuManagerTest, AFailedDeleteIsReportedAndTheMenuStays)
 
 TEST_F(MenuManagerTest, NewBlankMenuIsSavedListedAndSelected)
 {
-    home_.write("menu/a.ini", menuFile("a", "x"));
+    home_.write("menu/a.ini", MenuFileBytes("a", "x"));
     start();
     ModalScript script;
     script.then(editor_.get(), okAs("fresh", "Hello"));
@@ -184,7 +175,7 @@ TEST_F(MenuManagerTest, NewBlankMenuIsSavedListedAndSelected)
 
 TEST_F(MenuManagerTest, ANameInUseIsAskedForAndLeavesOneItem)
 {
-    home_.write("menu/Top.ini", menuFile("Top", "old"));
+    home_.write("menu/Top.ini", MenuFileBytes("Top", "old"));
     start();
     // No: back in the editor, which then gets a free name.
     desktop_.answers = {MessageAnswer::No};
@@ -210,7 +201,7 @@ TEST_F(MenuManagerTest, ANameInUseIsAskedForAndLeavesOneItem)
 
 TEST_F(MenuManagerTest, EditCancelledLeavesTheMenuAsItsFileIs)
 {
-    home_.write("menu/a.ini", menuFile("a", "as saved"));
+    home_.write("menu/a.ini", MenuFileBytes("a", "as saved"));
     start();
     manager().SelectRow(0);
     ModalScript script;
@@ -223,7 +214,7 @@ TEST_F(MenuManagerTest, EditCancelledLeavesTheMenuAsItsFileIs)
 
 TEST_F(MenuManagerTest, EditUnderANewNameKeepsTheOldMenuBesideTheNewOne)
 {
-    home_.write("menu/a.ini", menuFile("a", "old text"));
+    home_.write("menu/a.ini", MenuFileBytes("a", "old text"));
     start();
     manager().SelectRow(0);
     ModalScript script;

@@ -5,6 +5,7 @@
 #include "menus/menu_storage.h"
 #include "menus/ui/form_mmanager.h"
 #include "platform/ui/user_input_widgets.h"
+#include "support/menu_files.h"
 #include "support/ui/fake_browser.h"
 #include "support/ui/modal_script.h"
 
@@ -15,20 +16,12 @@ namespace {
 
 using canvas_test::CanvasTest;
 
-QByteArray menuFile(const QString& name)
-{
-    TBtnMenu menu;
-    menu.Name = name;
-    menu.Items.emplace_back();
-    return MenuToIniBytes(menu);
-}
-
 class MenuResyncTest : public CanvasTest {
 protected:
     void beforeStart() override
     {
         for (const char* name : menuNames)
-            folder.write(QStringLiteral("menu/%1.ini").arg(name), menuFile(name));
+            folder.write(QStringLiteral("menu/%1.ini").arg(name), MenuFileBytes(name));
     }
 
     void SetUp() override
