@@ -8,6 +8,5 @@ void TFormMain::ReleaseOwnedData() {}
 
 void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
-void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}
 
