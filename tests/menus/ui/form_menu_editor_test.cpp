@@ -1,3 +1,4 @@
+#include "app/web_addresses.h"
 #include "menus/menu_names.h"
 #include "menus/menu_preview_page.h"
 #include "menus/menu_storage.h"
@@ -496,4 +497,31 @@ TEST_F(MenuEditorTest, TheRootIsNeverSelectedTogetherWithEntries)
     clickNode(tree->entryNode(1), Qt::ControlModifier);
     EXPECT_EQ(editor().selectedEntries(), std::vector<int>{1});
     EXPECT_EQ(editor().MemoText->toPlainText(), "B");
+}
+
+TEST_F(MenuEditorTest, TheTemplateChooserPreviewsTheSelectedTemplate)
+{
+    TBtnMenu blue;
+    blue.Name = "Blue";
+    blue.BgColor = clBlue;
+    blue.Items.push_back(NewMenuItem(0));
+    ASSERT_TRUE(WriteMenuFile(MenuTemplateFolder(), blue).ok());
+    templates_->ReloadTemplates();
+    auto* browser = dynamic_cast<FakeBrowser*>(templates_->WebBrowserPreview.get());
+    ASSERT_TRUE(browser);
+    browser->navigations.clear();
+    templates_->selectFirst();
+    EXPECT_EQ(readWholeFile(MenuPreviewPath()), MenuPreviewPage(blue));
+    ASSERT_EQ(browser->navigations.size(), 1);
+    EXPECT_EQ(browser->navigations[0], QUrl::fromLocalFile(MenuPreviewPath()));
+
+    // Without a selection the browser keeps its page.
+    templates_->LvwMenuTemplate->clearSelection();
+    EXPECT_EQ(browser->navigations.size(), 1);
+}
+
+TEST_F(MenuEditorTest, TheLinkHelpOpensInTheDefaultBrowser)
+{
+    click(editor().BtnAddressHelp);
+    EXPECT_EQ(desktop_.opened, QStringList{kLinkAddressHelpAddress});
 }
