@@ -129,9 +129,14 @@ void TFormMManager::SelectRow(int row)
         LvwMenu->clearSelection();
 }
 
+int TFormMManager::RowOfMenu(const QString& name) const
+{
+    return name.isEmpty() ? -1 : menus_.indexOfName(name);
+}
+
 int TFormMManager::SelectMenuNamed(const QString& name)
 {
-    const int row = name.isEmpty() ? -1 : menus_.indexOfName(name);
+    const int row = RowOfMenu(name);
     SelectRow(row);
     return row;
 }

@@ -44,6 +44,8 @@ public:
     // The selected row, -1 for none.
     int SelectedRow() const;
     void SelectRow(int row);
+    // The row of the first menu called name, ignoring case; -1 for none.
+    int RowOfMenu(const QString& name) const;
     // Selects the first menu called name, ignoring case; gives its row, or
     // -1 (nothing selected) when there is none.
     int SelectMenuNamed(const QString& name);

@@ -5,9 +5,10 @@
 
 #include <QComboBox>
 
-// Opens the manager on the menu named name (ignoring case) and hands back
-// copies of its menus in row order with the index of the row selected when
-// it closed. Without a manager the list stays as it is.
+// Opens the manager on the menu named name (ignoring case; without one its
+// selection stays) and hands back copies of its menus in row order with the
+// index of the row selected when it closed. Without a manager the list
+// stays as it is.
 TFormOptions::MenuManagerOutcome TFormOptions::runMenuManager(const QString& name)
 {
     MenuManagerOutcome outcome;
@@ -17,7 +18,8 @@ TFormOptions::MenuManagerOutcome TFormOptions::runMenuManager(const QString& nam
         outcome.selected = CmbMenu->currentIndex();
         return outcome;
     }
-    FormMManager->SelectMenuNamed(name);
+    if (const int row = FormMManager->RowOfMenu(name); row >= 0)
+        FormMManager->SelectRow(row);
     FormMManager->exec();
     outcome.menus = FormMManager->Menus();
     outcome.selected = FormMManager->SelectedRow();
