@@ -2,7 +2,7 @@
 
 #include "menus/menu_html.h"
 #include "platform/program_folder.h"
-#include "platform/save_file.h"
+#include "platform/scratch_file.h"
 
 #include <QDir>
 
@@ -25,5 +25,6 @@ Status WriteMenuPreviewPage(const TBtnMenu& menu)
     const QString folder = ProgramSubfolder(QStringLiteral("preview"));
     if (!QDir().mkpath(folder))
         return failure(QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(folder)));
-    return SaveFileWhole(MenuPreviewPath(), MenuPreviewPage(menu));
+    // Rewritten on every edit: a quick direct write, not a synced one.
+    return WriteScratchFile(MenuPreviewPath(), MenuPreviewPage(menu));
 }

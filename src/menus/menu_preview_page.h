@@ -13,6 +13,7 @@
 QByteArray MenuPreviewPage(const TBtnMenu& menu);
 QString MenuPreviewPath();
 
-// Writes the page whole, making the preview folder when it is missing. On
-// failure the previous page stays as it was.
+// Writes the page over the last one, making the preview folder when it is
+// missing. The page is made again on every edit, so it is written directly,
+// without a disk sync; a failure says why.
 Status WriteMenuPreviewPage(const TBtnMenu& menu);
