@@ -2,13 +2,10 @@
 // row shows that menu's layer; every shipped menu template previews whole.
 #include "app/shipped_menus.h"
 #include "menus/menu_storage.h"
-#include "menus/ui/form_menu_editor.h"
-#include "menus/ui/form_menu_template.h"
-#include "menus/ui/form_mmanager.h"
-#include "menus/ui/form_template_name.h"
 #include "support/test_files.h"
 #include "support/ui/browser_harness.h"
 #include "support/ui/fake_browser.h"
+#include "support/ui/menu_windows.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -25,10 +22,8 @@ protected:
         ASSERT_TRUE(WriteShippedFiles(home_.path(), *files));
         for (const TBtnMenu& menu : ShippedMenuTemplates())
             ASSERT_TRUE(WriteMenuFile(MenuFolder(), menu).ok());
-        templates_ = std::make_unique<TFormMenuTemplate>();
-        names_ = std::make_unique<TFormTemplateName>();
-        editor_ = std::make_unique<TFormMenuEditor>();
-        manager_ = std::make_unique<TFormMManager>();
+        windows_ = std::make_unique<MenuWindows>();
+        manager_ = windows_->manager.get();
     }
 
     // The page the manager's browser was last sent to.
@@ -40,10 +35,8 @@ protected:
 
     ScopedProgramFolder home_;
     ScopedFakeBrowsers browsers_; // the manager's own; the harness shows its page
-    std::unique_ptr<TFormMenuTemplate> templates_;
-    std::unique_ptr<TFormTemplateName> names_;
-    std::unique_ptr<TFormMenuEditor> editor_;
-    std::unique_ptr<TFormMManager> manager_;
+    std::unique_ptr<MenuWindows> windows_;
+    TFormMManager* manager_ = nullptr;
 };
 
 } // namespace

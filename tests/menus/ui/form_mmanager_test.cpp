@@ -1,12 +1,9 @@
 #include "menus/menu_storage.h"
-#include "menus/ui/form_menu_editor.h"
-#include "menus/ui/form_menu_template.h"
-#include "menus/ui/form_mmanager.h"
-#include "menus/ui/form_template_name.h"
 #include "support/menu_files.h"
 #include "support/scripted_desktop.h"
 #include "support/test_files.h"
 #include "support/ui/fake_browser.h"
+#include "support/ui/menu_windows.h"
 #include "support/ui/modal_script.h"
 #include "platform/ui/user_input_widgets.h"
 
@@ -26,10 +23,10 @@ class MenuManagerTest : public ::testing::Test {
 protected:
     void start()
     {
-        templates_ = std::make_unique<TFormMenuTemplate>();
-        names_ = std::make_unique<TFormTemplateName>();
-        editor_ = std::make_unique<TFormMenuEditor>();
-        manager_ = std::make_unique<TFormMManager>();
+        windows_ = std::make_unique<MenuWindows>();
+        templates_ = windows_->templates.get();
+        editor_ = windows_->editor.get();
+        manager_ = windows_->manager.get();
     }
 
     TFormMManager& manager() { return *manager_; }
@@ -71,10 +68,10 @@ protected:
     ScopedProgramFolder home_;
     ScopedDesktop desktop_;
     ScopedFakeBrowsers browsers_;
-    std::unique_ptr<TFormMenuTemplate> templates_;
-    std::unique_ptr<TFormTemplateName> names_;
-    std::unique_ptr<TFormMenuEditor> editor_;
-    std::unique_ptr<TFormMManager> manager_;
+    std::unique_ptr<MenuWindows> windows_;
+    TFormMenuTemplate* templates_ = nullptr;
+    TFormMenuEditor* editor_ = nullptr;
+    TFormMManager* manager_ = nullptr;
 };
 
 } // namespace
@@ -159,7 +156,7 @@ TEST_F(MenuManagerTest, NewBlankMenuIsSavedListedAndSelected)
     home_.write("menu/a.ini", MenuFileBytes("a", "x"));
     start();
     ModalScript script;
-    script.then(editor_.get(), okAs("fresh", "Hello"));
+    script.then(editor_, okAs("fresh", "Hello"));
     manager().mnuNewBlankClick();
     EXPECT_EQ(script.left(), 0);
     EXPECT_EQ(captions(), (QStringList{"a", "fresh"}));
@@ -180,7 +177,7 @@ TEST_F(MenuManagerTest, ANameInUseIsAskedForAndLeavesOneItem)
     // No: back in the editor, which then gets a free name.
     desktop_.answers = {MessageAnswer::No};
     ModalScript script;
-    script.then(editor_.get(), okAs("top", "new one")).then(editor_.get(), okAs("other"));
+    script.then(editor_, okAs("top", "new one")).then(editor_, okAs("other"));
     manager().mnuNewBlankClick();
     EXPECT_EQ(script.left(), 0);
     ASSERT_EQ(desktop_.messages.size(), 1u);
@@ -190,7 +187,7 @@ TEST_F(MenuManagerTest, ANameInUseIsAskedForAndLeavesOneItem)
 
     // Yes: the file is replaced and one item holds it.
     desktop_.answers = {MessageAnswer::Yes};
-    script.then(editor_.get(), okAs("TOP", "replaced"));
+    script.then(editor_, okAs("TOP", "replaced"));
     manager().mnuNewBlankClick();
     EXPECT_EQ(captions(), (QStringList{"Top", "other"}));
     EXPECT_EQ(files(), (QStringList{"other.ini", "Top.ini"}));
@@ -205,7 +202,7 @@ TEST_F(MenuManagerTest, EditCancelledLeavesTheMenuAsItsFileIs)
     start();
     manager().SelectRow(0);
     ModalScript script;
-    script.then(editor_.get(), cancelAfterChanging());
+    script.then(editor_, cancelAfterChanging());
     manager().BtnEditClick();
     EXPECT_EQ(script.left(), 0);
     EXPECT_EQ(manager().MenuAt(0), *ReadMenuFile(MenuFolder(), "a"));
@@ -218,7 +215,7 @@ TEST_F(MenuManagerTest, EditUnderANewNameKeepsTheOldMenuBesideTheNewOne)
     start();
     manager().SelectRow(0);
     ModalScript script;
-    script.then(editor_.get(), okAs("b", "new text"));
+    script.then(editor_, okAs("b", "new text"));
     manager().BtnEditClick();
     EXPECT_EQ(captions(), (QStringList{"a", "b"}));
     EXPECT_EQ(manager().SelectedRow(), 1);
@@ -228,7 +225,7 @@ TEST_F(MenuManagerTest, EditUnderANewNameKeepsTheOldMenuBesideTheNewOne)
 
     // Only the letter case changed: the same file, the caption stays.
     manager().SelectRow(0);
-    script.then(editor_.get(), okAs("A", "newer"));
+    script.then(editor_, okAs("A", "newer"));
     manager().BtnEditClick();
     EXPECT_EQ(captions(), (QStringList{"a", "b"}));
     EXPECT_EQ(files(), (QStringList{"a.ini", "b.ini"}));
@@ -257,7 +254,7 @@ TEST_F(MenuManagerTest, AMenuThatCannotBeWrittenIsReportedAndStaysListed)
     // A file where the menu folder should be: nothing can be written there.
     home_.write("menu", "not a folder");
     ModalScript script;
-    script.then(editor_.get(), okAs("kept", "work"));
+    script.then(editor_, okAs("kept", "work"));
     manager().mnuNewBlankClick();
     ASSERT_EQ(desktop_.messages.size(), 1u);
     EXPECT_EQ(desktop_.messages[0].icon, MessageIcon::Error);
@@ -279,8 +276,8 @@ TEST_F(MenuManagerTest, NewFromTemplateStartsFromACopyWithoutItsName)
     start();
     QString nameShown = QStringLiteral("unset");
     ModalScript script;
-    script.then(templates_.get(), [this] { templates_->BtnOk->click(); })
-        .then(editor_.get(), [this, &nameShown] {
+    script.then(templates_, [this] { templates_->BtnOk->click(); })
+        .then(editor_, [this, &nameShown] {
             nameShown = editor_->EditName->text();
             okAs("mine")();
         });
@@ -297,7 +294,7 @@ TEST_F(MenuManagerTest, NewFromTemplateWithNoTemplatesDoesNothingOnOk)
 {
     start();
     ModalScript script;
-    script.then(templates_.get(), [this] { templates_->BtnOk->click(); });
+    script.then(templates_, [this] { templates_->BtnOk->click(); });
     manager().mnuNewTemplateClick();
     EXPECT_EQ(script.left(), 0);
     EXPECT_EQ(script.strays(), 0);
