@@ -18,8 +18,12 @@ inline QString QuotedJsString(const QString& value)
 }
 
 // The same for text that the script puts into an HTML attribute: escaped
-// for the attribute first, so that at run time it cannot end it either.
+// for the attribute first, so that at run time it cannot end it either. A
+// carriage return is written as a reference, because the browser's parser
+// turns a bare CR LF into LF and the value would not read back as typed.
 inline QString QuotedJsAttribute(const QString& value)
 {
-    return QuotedJsString(EscapeHtmlAttribute(value));
+    QString attribute = EscapeHtmlAttribute(value);
+    attribute.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+    return QuotedJsString(attribute);
 }

@@ -17,16 +17,6 @@ using namespace fixtures;
 
 namespace {
 
-MenuLoader MenusInMemory(std::map<QString, TBtnMenu> menus)
-{
-    return [menus = std::move(menus)](const QString& name) -> std::optional<TBtnMenu> {
-        auto it = menus.find(name);
-        if (it == menus.end())
-            return std::nullopt;
-        return it->second;
-    };
-}
-
 TBtnMenuItem Entry(const QString& text, const QString& link = QStringLiteral("page.html"))
 {
     TBtnMenuItem item;
@@ -342,7 +332,7 @@ TEST(JsCode, UserTextCannotEndItsStringOrAttribute)
     const QString hostile = QStringLiteral("a\"b'c\\d\r\ne</script>\u00e9");
     BarButtonSnapshot button = LinkButton(hostile, hostile, hostile);
     const QString code = MakeJsCodeSimple(Bar(1, {button}), {}, false);
-    const QString expected = QStringLiteral("\"a&quot;b\\'c\\\\d\\r\\ne<\\/script>&#233;\"");
+    const QString expected = QStringLiteral("\"a&quot;b\\'c\\\\d&#13;\\ne<\\/script>&#233;\"");
     EXPECT_EQ(code.count(expected), 3) << qPrintable(LineWith(code, QStringLiteral("gen_td(0")));
 
     TBtnMenuItem item = Entry(hostile, hostile);
