@@ -1,6 +1,7 @@
 #include "web/js_menu_code.h"
 
 #include "menus/menu_captions.h"
+#include "menus/menu_entry_look.h"
 #include "menus/menu_html.h"
 #include "menus/menu_pictures.h"
 #include "web/code_text.h"
@@ -125,19 +126,6 @@ QString BorderStyle(const QString& word)
     return QuotedJsString(CssKeywordOr(word, QStringLiteral("solid")));
 }
 
-// The arguments of an entry's link rules for one state, from the horizontal
-// alignment to the background picture.
-struct StateArgs {
-    const TFont& font;
-    std::int32_t brSize;
-    TColor brColor;
-    const QString& brStyle;
-    bool bBgColor;
-    TColor bgColor;
-    bool bBgImage;
-    const QString& bgImage;
-};
-
 class MenuBlockWriter {
 public:
     MenuBlockWriter(QString& code, const QString& prefix) : code_(code), prefix_(prefix) {}
@@ -155,12 +143,8 @@ public:
         for (std::size_t j = 0; j < menu.Items.size(); ++j) {
             const TBtnMenuItem& item = menu.Items[j];
             const QString index = Num(qint64(j));
-            entryRuleCall(item, ordinal, index, true,
-                          {item.FontNormal, item.BrSizeNormal, item.BrColorNormal, item.BrStyleNormal,
-                           item.bBgColorNormal, item.BgColorNormal, item.bBgImageNormal, item.BgImageNormal});
-            entryRuleCall(item, ordinal, index, false,
-                          {item.FontHot, item.BrSizeHot, item.BrColorHot, item.BrStyleHot, item.bBgColorHot,
-                           item.BgColorHot, item.bBgImageHot, item.BgImageHot});
+            entryRuleCall(item, ordinal, index, true, NormalLook(item));
+            entryRuleCall(item, ordinal, index, false, HotLook(item));
             pictures.copy(item.Icon);
             pictures.copy(item.BgImageNormal);
             pictures.copy(item.BgImageHot);
@@ -203,7 +187,7 @@ private:
     }
 
     void entryRuleCall(const TBtnMenuItem& item, const QString& ordinal, const QString& index, bool normal,
-                       const StateArgs& s)
+                       const MenuEntryLook& s)
     {
         add({u"str+=", prefix_, u"get_menu_td_css(", Flag(normal), u",", ordinal, u",", index, u",",
              QuotedJsString(CssKeywordOr(item.Horizontal, QStringLiteral("Center"))), u",",
