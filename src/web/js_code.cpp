@@ -30,13 +30,14 @@ struct JsBar {
     const bool toggle = bar.StateMode == 3;
     const bool horizontal = bar.Orientation == BarOrientation::Horizontal;
 
-    void line(QString& code, const char* text) const
+    void line(QString& code, const char* text) const { AppendLine(code, expand(text)); }
+    QString expand(const char* text) const
     {
-        AppendLine(code, ExpandTemplate(text, {{'P', prefix},
+        return ExpandTemplate(text, {{'P', prefix},
                                                {'W', QLatin1String(horizontal ? "padding-right:" : "padding-bottom:")},
                                                {'S', Num(bar.Spacing)},
                                                {'E', QLatin1String(toggle ? "imgFolder,iPressed) {" : "imgFolder) {")},
-                                               {'A', QLatin1String(toggle ? ",imgFolder,iPressed);" : ",imgFolder);")}}));
+                                               {'A', QLatin1String(toggle ? ",imgFolder,iPressed);" : ",imgFolder);")}});
     }
     void lines(QString& code, std::initializer_list<const char*> texts) const
     {
@@ -100,6 +101,18 @@ void AppendGenTdSimple(QString& code, const JsBar& js)
     AppendCellEnd(code, js);
 }
 
+// The end of a roll-over anchor's start tag in a bar with menus: leaving
+// the button starts the timer that hides the layers. blank: the piece
+// starts with a blank.
+void AppendMouseOutAndLink(QString& code, const JsBar& js, bool blank)
+{
+    const char* text = js.bar.StateMode == 1
+        ? "onMouseOut=\\\"{P}btnMouseOut('{P}tbtn\"+iIndex+\"');{P}startTime();\\\" href=\\\"\"+sLink+\"\\\"\";"
+        : "onMouseOut=\\\"{P}btnMouseOut('{P}tbtn\"+iIndex+\"');{P}startTime();\\\" "
+          "onMouseDown=\\\"{P}btnMouseDown('{P}tbtn\"+iIndex+\"');\\\" href=\\\"\"+sLink+\"\\\"\";";
+    AppendLine(code, QLatin1String(blank ? "str+=\" " : "str+=\"") + js.expand(text));
+}
+
 // The cell of a button with a popup menu: its layer in front of the link.
 // With bOver the layer opens as the mouse enters the button; else on a
 // click, and entering the button only closes the other layers.
@@ -122,12 +135,7 @@ void AppendGetMenuTd(QString& code, const JsBar& js)
                         "onclick=\\\"\";",
                         "str+=\"{P}showLayer('{P}tbtn_td\"+iIndex+\"','{P}tbtn_mnu\"+iMIndex+\"',\"+bdir+\",\"+mdir+"
                         "\",\"+mpos+\",\"+xoffset+\",\"+yoffset+\");{P}stopTime();\\\"\";"});
-        if (js.bar.StateMode == 1)
-            js.line(code, "str+=\" onMouseOut=\\\"{P}btnMouseOut('{P}tbtn\"+iIndex+\"');{P}startTime();\\\" "
-                          "href=\\\"\"+sLink+\"\\\"\";");
-        else
-            js.line(code, "str+=\" onMouseOut=\\\"{P}btnMouseOut('{P}tbtn\"+iIndex+\"');{P}startTime();\\\" "
-                          "onMouseDown=\\\"{P}btnMouseDown('{P}tbtn\"+iIndex+\"');\\\" href=\\\"\"+sLink+\"\\\"\";");
+        AppendMouseOutAndLink(code, js, true);
     }
     AppendCellEnd(code, js);
 }
@@ -144,12 +152,7 @@ void AppendGenTdWithMenu(QString& code, const JsBar& js)
     } else {
         js.lines(code, {"str+=\"onMouseOver=\\\"{P}btnMouseOver('{P}tbtn\"+iIndex+\"');\"",
                         "str+=\"{P}hideAllLayers();{P}stopTime();\\\" \";"});
-        if (js.bar.StateMode == 1)
-            js.line(code, "str+=\"onMouseOut=\\\"{P}btnMouseOut('{P}tbtn\"+iIndex+\"');{P}startTime();\\\" "
-                          "href=\\\"\"+sLink+\"\\\"\";");
-        else
-            js.line(code, "str+=\"onMouseOut=\\\"{P}btnMouseOut('{P}tbtn\"+iIndex+\"');{P}startTime();\\\" "
-                          "onMouseDown=\\\"{P}btnMouseDown('{P}tbtn\"+iIndex+\"');\\\" href=\\\"\"+sLink+\"\\\"\";");
+        AppendMouseOutAndLink(code, js, false);
     }
     AppendCellEnd(code, js);
 }

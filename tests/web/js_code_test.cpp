@@ -239,6 +239,54 @@ TEST(JsCode, MenuButtonFollowsItsLinkOnlyWhenTheMenuOpensOnMouseOver)
     EXPECT_TRUE(code.contains(QStringLiteral("\tstr+=\"\\\" onClick=\\\"\";")));
 }
 
+TEST(JsCode, MenuCellsInThreeStateModeAreTheirWholeFunctions)
+{
+    const BarSnapshot bar = Bar(2, {Button(QStringLiteral("A")), MenuButton(QStringLiteral("M"), QStringLiteral("m"))}, 2);
+    const QString code = MakeJsCodeWithMenu(bar, QStringLiteral("p"), false, {}, {});
+    const qsizetype begin = code.indexOf(QStringLiteral("function pget_menutd("));
+    const qsizetype end = code.indexOf(QStringLiteral("function pget_table("));
+    ASSERT_TRUE(begin >= 0 && end > begin);
+    const QString expected = CrLfLines({
+        "function pget_menutd(iIndex,iMIndex,bOver,bdir,mdir,mpos,xoffset,yoffset,iWidth,iHeight,sHint,sLink,sTarget,imgFolder) {",
+        "str=\"<td style=\\\"padding-right:2px\\\" id=\\\"ptbtn_td\"+iIndex+\"\\\">\";",
+        "str+=pget_menu(iMIndex,imgFolder);",
+        "str+=\"<a \";",
+        "if (bOver)",
+        "\tstr+=\"onMouseOver=\\\"pbtnMouseOver('ptbtn\"+iIndex+\"');phideAllLayers();\"",
+        "else",
+        "\tstr+=\"onMouseOver=\\\"pbtnMouseOver('ptbtn\"+iIndex+\"');phideAllLayers();\\\" onclick=\\\"\";",
+        "str+=\"pshowLayer('ptbtn_td\"+iIndex+\"','ptbtn_mnu\"+iMIndex+\"',\"+bdir+\",\"+mdir+\",\"+mpos+\",\"+xoffset+\",\"+yoffset+\");pstopTime();\\\"\";",
+        "str+=\" onMouseOut=\\\"pbtnMouseOut('ptbtn\"+iIndex+\"');pstartTime();\\\" onMouseDown=\\\"pbtnMouseDown('ptbtn\"+iIndex+\"');\\\" href=\\\"\"+sLink+\"\\\"\";",
+        "if (sTarget.length >0)",
+        "\tstr+=\" target=\\\"\"+sTarget+\"\\\"\";",
+        "str+=\">\";",
+        "str+=\"<img src=\\\"\"+imgFolder+\"/ptbtn\"+iIndex+\"_0.gif\\\" name=ptbtn\"+iIndex+\" border=0 width=\\\"\"+iWidth+\"\\\" height=\\\"\"+iHeight+\"\\\" alt=\\\"\"+sHint+\"\\\" title=\\\"\"+sHint+\"\\\">\";",
+        "str+=\"</a></td>\";",
+        "return str;",
+        "};",
+        "function pgen_td(iIndex,bOver,sLink,sTarget,iWidth,iHeight,sHint,imgFolder) {",
+        "str=\"<td style=\\\"padding-right:2px\\\" id=\\\"ptbtn_td\"+iIndex+\"\\\">\";",
+        "str+=\"<a \";",
+        "str+=\"onMouseOver=\\\"pbtnMouseOver('ptbtn\"+iIndex+\"');\"",
+        "str+=\"phideAllLayers();pstopTime();\\\" \";",
+        "str+=\"onMouseOut=\\\"pbtnMouseOut('ptbtn\"+iIndex+\"');pstartTime();\\\" onMouseDown=\\\"pbtnMouseDown('ptbtn\"+iIndex+\"');\\\" href=\\\"\"+sLink+\"\\\"\";",
+        "if (sTarget.length >0)",
+        "\tstr+=\" target=\\\"\"+sTarget+\"\\\"\";",
+        "str+=\">\";",
+        "str+=\"<img src=\\\"\"+imgFolder+\"/ptbtn\"+iIndex+\"_0.gif\\\" name=ptbtn\"+iIndex+\" border=0 width=\\\"\"+iWidth+\"\\\" height=\\\"\"+iHeight+\"\\\" alt=\\\"\"+sHint+\"\\\" title=\\\"\"+sHint+\"\\\">\";",
+        "str+=\"</a></td>\";",
+        "return str;",
+        "};",
+    });
+    EXPECT_EQ(code.mid(begin, end - begin).toStdString(), expected.toStdString());
+    // "2 state" has no press handler; the anchor ends after the mouse-out.
+    const QString twoState = MakeJsCodeWithMenu(Bar(1, bar.Buttons, 2), QStringLiteral("p"), false, {}, {});
+    EXPECT_EQ(twoState.count(QStringLiteral("onMouseOut=\\\"pbtnMouseOut('ptbtn\"+iIndex+\"');pstartTime();\\\" "
+                                            "href=\\\"\"+sLink+\"\\\"\";\r\n")),
+              2);
+    EXPECT_FALSE(twoState.contains(QStringLiteral("btnMouseDown")));
+}
+
 TEST(JsCode, MissingFirstMenuLeavesItsLayerEmptyAndTheNextBlockFirst)
 {
     const TBtnMenu menu = MenuOf(QStringLiteral("second"), {Entry(QStringLiteral("Only"))});

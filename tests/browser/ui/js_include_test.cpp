@@ -1,5 +1,7 @@
 // The include file and the page snippet that loads it, as a browser runs
-// them: written in place by document.write or into the snippet's div.
+// them: written in place by document.write or into the snippet's div. The
+// bar's behaviour (roll-over, press, links, menus) is the shared bar
+// scenario's; these are what only the include file has.
 #include "platform/gif_writer.h"
 #include "support/bar_snapshot_fixtures.h"
 #include "support/ui/browser_harness.h"
@@ -129,37 +131,6 @@ TEST(JsIncludeInBrowser, EmptyImageFolderShowsTheBarFromThePagesFolder)
         const BarSnapshot bar = Bar(1, {Button(QStringLiteral("A")), Button(QStringLiteral("B"))});
         ASSERT_TRUE(LoadBar(browser, bar, QString(), dom)) << browser.lastError().toStdString();
         EXPECT_TRUE(ImagesLoaded(browser, 2)) << "dom " << dom;
-    }
-}
-
-TEST(JsIncludeInBrowser, RollOverPressAndMenuWorkInBothVariants)
-{
-    const MenuLoader menus = MenusInMemory({{QStringLiteral("more"), TwoEntryMenu()}});
-    for (const bool dom : {false, true}) {
-        SCOPED_TRACE(dom);
-        BarButtonSnapshot latched = LinkButton(QStringLiteral("Home"), QStringLiteral("index.html"));
-        latched.Down = true;
-        const BarSnapshot bar = Bar(3, {Button(QStringLiteral("Plain")), latched,
-                                        MenuButton(QStringLiteral("More"), QStringLiteral("more"))});
-        BrowserHarness browser;
-        ASSERT_TRUE(LoadBar(browser, bar, QStringLiteral("img"), dom, menus)) << browser.lastError().toStdString();
-        const auto source = [&](int i) {
-            return browser.runJs(QStringLiteral("document.images['navtbtn%1'].src").arg(i)).toString();
-        };
-        EXPECT_TRUE(source(1).endsWith(QStringLiteral("img/navtbtn1_2.gif"))) << "the latched button starts pressed";
-        EXPECT_TRUE(source(0).endsWith(QStringLiteral("img/navtbtn0_0.gif")));
-
-        ASSERT_TRUE(browser.hover(QStringLiteral("#navtbtn_td0 a"))) << browser.lastError().toStdString();
-        EXPECT_TRUE(browser.waitFor([&] { return source(0).endsWith(QStringLiteral("_1.gif")); }));
-        ASSERT_TRUE(browser.press(QStringLiteral("#navtbtn_td0 a")));
-        EXPECT_TRUE(browser.waitFor([&] { return source(0).endsWith(QStringLiteral("_2.gif")); }));
-        EXPECT_TRUE(browser.waitFor([&] { return source(1).endsWith(QStringLiteral("_0.gif")); }))
-            << "pressing another button releases the latched one";
-
-        ASSERT_TRUE(browser.hover(QStringLiteral("#navtbtn_td2 > a")));
-        EXPECT_TRUE(browser.waitFor([&] { return browser.style(QStringLiteral("#navtbtn_mnu0"), QStringLiteral("visibility")) == QStringLiteral("visible"); }));
-        EXPECT_EQ(browser.runJs(QStringLiteral("document.querySelector('.navmnu0_td1 a').getAttribute('href')")).toString(),
-                  QStringLiteral("Con.html"));
     }
 }
 
