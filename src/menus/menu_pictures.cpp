@@ -1,37 +1,47 @@
 #include "menus/menu_pictures.h"
 
-#include "platform/copy_file.h"
 #include "platform/file_names.h"
 #include "platform/program_folder.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-MenuPictureCopier::MenuPictureCopier(const QString& exportDir, QStringList* notCopied)
-    : exportDir_(exportDir), notCopied_(notCopied)
+namespace {
+
+bool sameContent(const QString& a, const QString& b)
 {
-    if (!exportDir_.isEmpty()) {
-        exportDirExists_ = QFileInfo(exportDir_).isDir();
-        previewDir_ = ProgramSubfolder(QStringLiteral("preview"));
+    QFile fa(a);
+    QFile fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kChunk = 64 * 1024;
+    while (!fa.atEnd()) {
+        const QByteArray ca = fa.read(kChunk);
+        if (ca.isEmpty() || ca != fb.read(kChunk))
+            return false;
     }
+    return fb.atEnd();
 }
 
-void MenuPictureCopier::copy(const QString& name)
-{
-    if (exportDir_.isEmpty() || name.isEmpty() || done_.contains(name))
-        return;
-    done_.insert(name);
-    if (!tryCopy(name) && notCopied_ && !notCopied_->contains(name))
-        notCopied_->append(name);
-}
+} // namespace
 
-bool MenuPictureCopier::tryCopy(const QString& name) const
+PreviewPicturePlan PlanPreviewPicture(const QString& chosenPath)
 {
-    if (!exportDirExists_ || !IsValidFileName(name))
-        return false;
-    const QString source = FindFileIgnoringCase(previewDir_, name);
-    if (source.isEmpty())
-        return false;
-    // The page names the picture as the menu does; the export folder gets that name.
-    return CopyFileOver(source, QDir(exportDir_).filePath(name)).ok();
+    PreviewPicturePlan plan;
+    const QFileInfo chosen(chosenPath);
+    plan.source = chosenPath;
+    plan.name = chosen.fileName();
+    if (!IsValidFileName(plan.name) || plan.name != plan.name.trimmed())
+        return plan;
+    plan.target = ProgramSubfolder(QStringLiteral("preview")) + plan.name;
+    const QFileInfo target(plan.target);
+    if (!target.exists())
+        plan.state = PreviewPictureState::Free;
+    else if (chosen.canonicalFilePath() == target.canonicalFilePath())
+        plan.state = PreviewPictureState::Same;
+    else if (sameContent(chosenPath, plan.target))
+        plan.state = PreviewPictureState::Identical;
+    else
+        plan.state = PreviewPictureState::Different;
+    return plan;
 }

@@ -1,29 +1,26 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
-#include <QStringList>
 
-// Copies the pictures menus name (bare file names in the program folder's
-// "preview/") into an export folder, where pages find them beside the button
-// images. Each name is copied once per copier. A copy replaces the target
-// only once it is whole, and a target that is the source itself is left
-// alone, so exporting into the preview folder loses nothing. Names that could
-// not be copied (invalid name, missing picture, missing export folder, failed
-// copy) are added once each to notCopied when it is given. An empty export
-// folder copies nothing and reports nothing.
-class MenuPictureCopier {
-public:
-    MenuPictureCopier(const QString& exportDir, QStringList* notCopied);
+// Menus name their pictures (background, icons) by bare file name; every
+// such picture lives in "preview/" of the program folder, from where the
+// preview shows it and the export copies it. Choosing a picture therefore
+// copies it there first.
 
-    void copy(const QString& name);
-
-private:
-    bool tryCopy(const QString& name) const;
-
-    QString exportDir_;
-    QStringList* notCopied_;
-    bool exportDirExists_ = false;
-    QString previewDir_;
-    QSet<QString> done_;
+enum class PreviewPictureState {
+    InvalidName, // the name cannot be a file name of the folder
+    Same,        // the chosen file is the one in the preview folder
+    Free,        // no picture of that name yet
+    Identical,   // a picture of that name with the same content
+    Different,   // another picture of that name: replacing it changes other menus
 };
+
+struct PreviewPicturePlan {
+    QString name;   // the bare file name the menu will hold
+    QString source; // the chosen file
+    QString target; // its place in the preview folder
+    PreviewPictureState state = PreviewPictureState::InvalidName;
+};
+
+// Looks at where a chosen picture would go, without changing anything.
+PreviewPicturePlan PlanPreviewPicture(const QString& chosenPath);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
-#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // An INI document in memory, with the semantics of the classic Windows
@@ -54,32 +53,37 @@ public:
     void writeBool(const QString& section, const QString& key, bool value);
 
 private:
-    // Section and key names compared ignoring case without a folded copy of
-    // each name: menus are read key by key, and folding copies dominated.
-    struct NameHash {
-        std::size_t operator()(const QString& name) const noexcept;
+    // A run of bytes in text_.
+    struct Span {
+        qint32 at = 0;
+        qint32 size = 0;
     };
-    struct NameEqual {
-        bool operator()(const QString& a, const QString& b) const noexcept;
-    };
-    using NameIndex = std::unordered_map<QString, qsizetype, NameHash, NameEqual>; // name -> first index
-
     struct Entry {
-        QString key;
-        QString value;
+        Span key;
+        Span value; // already trimmed and unquoted
+        quint32 keyHash; // of the case-folded key
     };
+    // A section's entries run from its firstEntry to the next section's.
     struct Section {
-        QString name;
-        std::vector<Entry> entries;
-        NameIndex firstKey; // key -> index in entries
+        Span name;
+        quint32 nameHash; // of the case-folded name
+        qint32 firstEntry;
     };
 
-    const QString* find(const QString& section, const QString& key) const;
-    Section& sectionForWriting(const QString& section);
-    static void addEntry(Section& s, QString key, QString value);
+    QByteArrayView bytesOf(Span span) const { return QByteArrayView(text_).sliced(span.at, span.size); }
+    qint32 entryEnd(qsizetype section) const;
+    qsizetype findSection(const QString& section) const; // the first of the name, or -1
+    const Entry* find(const QString& section, const QString& key) const;
+    Span append(QByteArrayView utf8);
+    qsizetype sectionForWriting(const QString& section);
 
-    std::vector<Section> sections_;
-    NameIndex firstSection_; // name -> index in sections_
+    // Kept lean, as a file may be large: the text once, in UTF-8 (the file
+    // itself when it is UTF-8 without CRs), and a few numbers per line that
+    // point into it. Names and values written later are appended to it.
+    QByteArray text_;
+    std::vector<Entry> entries_; // section by section, in file order
+    std::vector<Section> sections_; // in file order, duplicates included
+    std::vector<qint32> byName_; // every section, ordered by (nameHash, index)
 };
 
 // The integer rules of IniFile::readInteger on one value; false when the

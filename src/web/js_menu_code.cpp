@@ -3,7 +3,7 @@
 #include "menus/menu_captions.h"
 #include "menus/menu_entry_look.h"
 #include "menus/menu_html.h"
-#include "menus/menu_pictures.h"
+#include "menus/menu_picture_copier.h"
 #include "web/code_text.h"
 #include "web/js_literal.h"
 #include "web/web_escape.h"
