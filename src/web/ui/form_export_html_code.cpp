@@ -5,15 +5,9 @@
 #include "platform/ui/desktop_services.h"
 #include "project/ui/form_main.h"
 
-// Not part of the program yet: the include file with its page snippet, and
-// the page around the code of a new page.
-bool TFormExportHtml::CodeAvailable(ExportCodeKind kind, bool newPage)
+// Not part of the program yet: the page around the code of a new page.
+bool TFormExportHtml::CodeAvailable(ExportCodeKind, bool newPage)
 {
-    if (kind == ExportCodeKind::JavaScript) {
-        Desktop().showError(this, QStringLiteral("This version cannot write JavaScript include files yet: please "
-                                                 "choose \"Export as pure HTML code.\" on the first step."));
-        return false;
-    }
     if (newPage) {
         Desktop().showError(this, QStringLiteral("This version cannot write a new HTML file yet: please insert the "
                                                  "code to an existing HTML file."));
@@ -26,13 +20,19 @@ QString TFormExportHtml::PageCode(const CodeSettings& settings, const ExportPlac
                                   QStringList* notCopied)
 {
     QString code;
-    FormMain->GetHtmlCode(place.Folder, settings.Prefix, resDir, code, notCopied);
+    if (settings.Kind == ExportCodeKind::JavaScript)
+        FormMain->GetJsIncludeCode(place.Folder, settings.Prefix, settings.Dom, code);
+    else
+        FormMain->GetHtmlCode(place.Folder, settings.Prefix, resDir, code, notCopied);
     return code;
 }
 
-QString TFormExportHtml::IncludeFileCode(const CodeSettings&, const ExportPlace&, QStringList*)
+QString TFormExportHtml::IncludeFileCode(const CodeSettings& settings, const ExportPlace& place,
+                                         QStringList* notCopied)
 {
-    return {};
+    QString code;
+    FormMain->GetJsCode(place.Folder, settings.Prefix, settings.Dom, place.ResDir, code, notCopied);
+    return code;
 }
 
 QString TFormExportHtml::NewPageText(const QString& code) const

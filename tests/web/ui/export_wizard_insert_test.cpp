@@ -201,6 +201,29 @@ TEST_F(ExportWizardInsert, SaveWritesTheResourcesTheInsertedCodeNames)
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("tbtn0_0.gif"))));
 }
 
+TEST_F(ExportWizardInsert, AnIncludeFileIsWrittenWithThePage)
+{
+    FormExportHtml->BtnPrevClick();
+    chooseKind(true, QStringLiteral("nav"));
+    FormExportHtml->ChkDom->setChecked(true);
+    FormExportHtml->RdoInsertNew->setChecked(true);
+    FormExportHtml->EditInsertNewFolder->setText(QStringLiteral("js"));
+    const QString file = writePage(QStringLiteral("page.html"), kPage);
+    browsePage(file);
+    FormExportHtml->BtnInsertClick();
+    QString snippet;
+    FormMain->GetJsIncludeCode(QStringLiteral("js"), QStringLiteral("nav"), true, snippet);
+    EXPECT_EQ(selectedText(), EditorLineBreaks(snippet));
+    FormExportHtml->BtnSaveClick();
+    EXPECT_TRUE(desktop.messages.empty());
+    QString include;
+    FormMain->GetJsCode(QStringLiteral("js"), QStringLiteral("nav"), true, QString(), include);
+    ASSERT_FALSE(include.isEmpty());
+    EXPECT_EQ(readWholeFile(path(QStringLiteral("js/navtovi.js"))), include.toUtf8());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("js/navtbtn1_0.gif"))));
+    EXPECT_TRUE(readWholeFile(file).contains(snippet.toLatin1().replace("\r\n", "\n")));
+}
+
 TEST_F(ExportWizardInsert, ABadSubFolderIsRefusedBeforeInserting)
 {
     browsePage(writePage(QStringLiteral("page.html"), kPage));
