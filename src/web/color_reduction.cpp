@@ -142,12 +142,17 @@ std::vector<Bin> GatherBins(const Bitmap& picture)
     const KeyTables& keys = Keys();
     const std::size_t pixels = std::size_t(picture.width()) * std::size_t(picture.height());
     std::vector<Bin> bins;
-    if (pixels >= std::size_t(kBinCount) / 4) {
-        std::vector<Bin> dense(static_cast<std::size_t>(kBinCount));
+    // Large pictures: every bin in one table, with sums of 32 bits while
+    // they cannot overflow (255 times the pixel count fits).
+    if (pixels >= std::size_t(kBinCount) / 4 && pixels <= std::size_t(0xFFFFFFFFu / 255)) {
+        struct Sums {
+            std::uint32_t n, r, g, b;
+        };
+        std::vector<Sums> dense(static_cast<std::size_t>(kBinCount), Sums{0, 0, 0, 0});
         for (int y = 0; y < picture.height(); ++y) {
             const std::uint8_t* p = picture.scanLine(y);
             for (int x = 0; x < picture.width(); ++x, p += 3) {
-                Bin& bin = dense[keys.key(p)];
+                Sums& bin = dense[keys.key(p)];
                 ++bin.n;
                 bin.r += p[2];
                 bin.g += p[1];
@@ -155,15 +160,14 @@ std::vector<Bin> GatherBins(const Bitmap& picture)
             }
         }
         for (std::uint32_t k = 0; k < std::uint32_t(kBinCount); ++k)
-            if (dense[k].n) {
-                dense[k].key = k;
-                bins.push_back(dense[k]);
-            }
+            if (const Sums& d = dense[k]; d.n)
+                bins.push_back(Bin{k, d.n, d.r, d.g, d.b});
         return bins;
     }
-    // Small pictures: a hash of the few bins they touch.
+    // Small (and giant) pictures: a hash of the bins they touch, of which
+    // there are never more than kBinCount.
     std::size_t size = 64;
-    while (size < pixels * 2)
+    while (size < pixels * 2 && size < std::size_t(kBinCount) * 2)
         size *= 2;
     std::vector<Bin> table(size);
     std::vector<std::uint8_t> used(size, 0);
@@ -334,23 +338,26 @@ public:
     int operator()(int r, int g, int b)
     {
         const int large = (r >> 4) << 8 | (g >> 4) << 4 | (b >> 4);
-        if (largeStart_[std::size_t(large)] < 0) {
+        std::int32_t block = largeBlock_[std::size_t(large)];
+        if (block < 0) {
             largeStart_[std::size_t(large)] =
                 list(-1, int(all_.size()), (r >> 4) << 4, (g >> 4) << 4, (b >> 4) << 4, 15);
-            largeBlock_[std::size_t(large)] = std::int32_t(smallStart_.size());
-            smallStart_.resize(smallStart_.size() + 64, -1);
+            block = largeBlock_[std::size_t(large)] = std::int32_t(slots_.size());
+            slots_.resize(slots_.size() + 64 * kSlot, 0);
         }
-        const std::size_t small =
-            std::size_t(largeBlock_[std::size_t(large)] + ((r >> 2 & 3) << 4 | (g >> 2 & 3) << 2 | (b >> 2 & 3)));
-        if (smallStart_[small] < 0) {
-            const std::int32_t from = largeStart_[std::size_t(large)];
-            smallStart_[small] = list(from + 1, lists_[std::size_t(from)], (r >> 2) << 2, (g >> 2) << 2, (b >> 2) << 2, 3);
-        }
+        std::uint32_t* slot =
+            slots_.data() + block + kSlot * ((r >> 2 & 3) << 4 | (g >> 2 & 3) << 2 | (b >> 2 & 3));
+        if (!slot[0])
+            fillSlot(slot, largeStart_[std::size_t(large)], (r >> 2) << 2, (g >> 2) << 2, (b >> 2) << 2);
         // Each entry carries its colour beside its number: one load per step.
         // Distance and number make one key, so the least key is the nearest
         // entry with ties to the lower number, found without a branch.
-        const std::uint32_t* c = lists_.data() + smallStart_[small];
-        const std::uint32_t count = *c++;
+        std::uint32_t count = slot[0];
+        const std::uint32_t* c = slot + 1;
+        if (count > kSlot - 1) {
+            c = lists_.data() + slot[1] + 1;
+            count = c[-1];
+        }
         std::uint32_t best = UINT32_MAX;
         for (std::uint32_t k = 0; k < count; ++k)
             best = std::min(best, std::uint32_t(distance(c[k], r, g, b)) << 8 | c[k] >> 24);
@@ -359,6 +366,22 @@ public:
 
 private:
     static constexpr int kLargeCells = 16 * 16 * 16;
+    // A small cell's slot: its count, then up to seven entries in place;
+    // a longer list lives in lists_ and the slot holds where.
+    static constexpr std::uint32_t kSlot = 8;
+
+    void fillSlot(std::uint32_t* slot, std::int32_t from, int lr, int lg, int lb)
+    {
+        const std::int32_t at = list(from + 1, int(lists_[std::size_t(from)]), lr, lg, lb, 3);
+        const std::uint32_t count = lists_[std::size_t(at)];
+        if (count <= kSlot - 1) {
+            std::copy_n(lists_.begin() + at + 1, count, slot + 1);
+            lists_.resize(std::size_t(at)); // the list lives in the slot
+        } else {
+            slot[1] = std::uint32_t(at);
+        }
+        slot[0] = count;
+    }
 
     static int distance(std::uint32_t entry, int r, int g, int b)
     {
@@ -404,7 +427,7 @@ private:
     std::vector<int> unique_;
     std::vector<std::uint32_t> all_; // every distinct entry: number << 24 | colour
     std::vector<std::int32_t> largeStart_, largeBlock_;
-    std::vector<std::int32_t> smallStart_; // 64 small cells for each large cell touched
+    std::vector<std::uint32_t> slots_; // 64 small cells' slots for each large cell touched
     std::vector<std::uint32_t> lists_; // each list: its length, then entries
     std::vector<int> near_;
     std::vector<std::uint32_t> picked_;

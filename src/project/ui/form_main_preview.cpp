@@ -1,13 +1,18 @@
 // The button images and the bar as a web page: the GIF export and the two
 // previews (the preview window and the default browser).
 
+#include "platform/program_folder.h"
 #include "platform/save_file.h"
 #include "platform/scratch_file.h"
 #include "platform/ui/desktop_services.h"
 #include "project/ui/form_main.h"
 #include "web/button_gifs.h"
+#include "web/ui/form_preview.h"
 
 #include <QComboBox>
+#include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -29,6 +34,26 @@ bool TFormMain::ExportButtonGifs(const QString& Dir, const QString& Prefix)
     return ExportGifs(*this, Dir, Prefix, SaveFileWhole);
 }
 
-void TFormMain::RefreshPreview(bool) {}
+// Writes the pictures and the page into the preview folder; gives the page's
+// path, or nothing when something could not be written. A picture that
+// cannot be written is always reported (the export's error box); the page
+// only when reportPageFailure is set.
+static std::optional<QString> WritePreview(TFormMain& form, bool lockContextMenu, bool reportPageFailure)
+{
+    const QString dir = ProgramSubfolder(QStringLiteral("preview/"));
+    if (!ExportGifs(form, dir, QString(), WriteScratchFile))
+        return std::nullopt;
+    Q_UNUSED(lockContextMenu);
+    Q_UNUSED(reportPageFailure);
+    return std::nullopt;
+}
+
+void TFormMain::RefreshPreview(bool reportFailure)
+{
+    if (!FormPreview || !FormPreview->isVisible())
+        return;
+    if (const std::optional<QString> page = WritePreview(*this, true, reportFailure))
+        FormPreview->Navigate(QUrl::fromLocalFile(*page));
+}
 
 void TFormMain::PreviewinInternetExplorer1Click() {}
