@@ -7,3 +7,4 @@ inline constexpr char kHowToAddress[] = "https://www.corvane.example/zandrel/hel
 inline constexpr char kExamplesAddress[] = "https://www.corvane.example/zandrel/examples/";
 inline constexpr char kContactAddress[] = "https://www.corvane.example/contact/";
 inline constexpr char kHomePageAddress[] = "https://www.corvane.example/zandrel/";
+inline constexpr char kTemplateHelpAddress[] = "https://www.corvane.example/zandrel/help/templates.html";

@@ -36,14 +36,20 @@ ThumbnailImages MakeThumbnailImages(const TTemplateConfig& tpl)
 
 QImage DrawThumbnailState(const TTemplateConfig& tpl, const ThumbnailImages& images, int k, QSize size)
 {
-    if (k < 1 || k > 3 || !images.has(k) || size.isEmpty())
+    if (k < 1 || k > 3 || !images.has(k))
         return {};
-    const Bitmap& src = images.state(k);
-    Bitmap picture(size.width(), size.height(), kFreshPictureBrush);
-    StretchTemplateToImage(picture, QRect(QPoint(0, 0), size), src, QRect(0, 0, src.width(), src.height()),
-                           tpl.horEdge(k), tpl.verEdge(k), tpl.TransparentColor, clBtnFace, kFreshPictureBrush);
+    return DrawTemplatePicture(images.state(k), size, tpl.horEdge(k), tpl.verEdge(k), tpl.TransparentColor);
+}
 
-    const TColor transparent = ColorToRGB(tpl.TransparentColor);
+QImage DrawTemplatePicture(const Bitmap& src, QSize size, int horEdge, int verEdge, TColor transparentColor)
+{
+    if (src.isEmpty() || size.isEmpty())
+        return {};
+    Bitmap picture(size.width(), size.height(), kFreshPictureBrush);
+    StretchTemplateToImage(picture, QRect(QPoint(0, 0), size), src, QRect(0, 0, src.width(), src.height()), horEdge,
+                           verEdge, transparentColor, clBtnFace, kFreshPictureBrush);
+
+    const TColor transparent = ColorToRGB(transparentColor);
     QImage image(size, QImage::Format_ARGB32);
     for (int y = 0; y < size.height(); ++y) {
         const std::uint8_t* in = picture.scanLine(y);

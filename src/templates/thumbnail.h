@@ -31,3 +31,8 @@ ThumbnailImages MakeThumbnailImages(const TTemplateConfig& tpl);
 // the thumbnail's background shows through them. A null image when the
 // state is absent.
 QImage DrawThumbnailState(const TTemplateConfig& tpl, const ThumbnailImages& images, int k, QSize size);
+
+// The same picture of any state image src: stretched to size with the
+// edges given, pixels of transparentColor fully transparent. A null image
+// when src or size is empty.
+QImage DrawTemplatePicture(const Bitmap& src, QSize size, int horEdge, int verEdge, TColor transparentColor);

@@ -20,7 +20,6 @@ void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
 void TFormMain::TbnOpenClick() {}
 void TFormMain::mnuSaveAsClick() {}
-void TFormMain::mnuAddTemplateClick() {}
 void TFormMain::TbnMenuClick() {}
 void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}

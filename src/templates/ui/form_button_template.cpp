@@ -8,6 +8,8 @@
 #include "templates/thumbnail_grid.h"
 #include "templates/ui/button_image.h"
 #include "templates/ui/form_add_theme.h"
+#include "templates/ui/form_edit_template.h"
+#include "templates/ui/template_editor_run.h"
 #include "platform/qt_color.h"
 
 #include <QAction>
@@ -107,8 +109,6 @@ void TFormButtonTemplate::createMenus()
     PMButtonTemplate->addSeparator();
     mnuTemplateEdit = PMButtonTemplate->addAction(QString());
     mnuTemplateDelete = PMButtonTemplate->addAction(QString());
-    // Editing a library template comes with the template editor.
-    mnuTemplateEdit->setEnabled(false);
     connect(Applythistemplate1, &QAction::triggered, this, &TFormButtonTemplate::Applythistemplate1Click);
     connect(mnuTemplateEdit, &QAction::triggered, this, &TFormButtonTemplate::mnuTemplateEditClick);
     connect(mnuTemplateDelete, &QAction::triggered, this, &TFormButtonTemplate::mnuTemplateDeleteClick);
@@ -257,7 +257,17 @@ void TFormButtonTemplate::Applythistemplate1Click()
 
 void TFormButtonTemplate::mnuTemplateEditClick()
 {
-    // Finished by the template editor; the command stays disabled until then.
+    TTemplateConfig* tpl = PopupComponent ? PopupComponent->Template : nullptr;
+    if (!tpl)
+        return;
+    if (ItemIndex() < 0 && LvwTheme->count() > 0) {
+        SetItemIndex(0);
+        FormMain->ThemeIndex = 0;
+    }
+    TThemeListNode* theme = FormMain->ThemeList.themeOf(tpl);
+    FormEditTemplate->FillThemeList(theme ? theme : SelectedTheme());
+    FormEditTemplate->LoadTemplate(*tpl);
+    RunTemplateEditor();
 }
 
 void TFormButtonTemplate::mnuTemplateDeleteClick()

@@ -242,7 +242,7 @@ TEST_F(TemplateBrowser, ADoubleClickGivesTheTemplateToTheSelectedButtons)
     QCoreApplication::sendEvent(round, &rightClick);
     EXPECT_EQ(FormButtonTemplate->PopupComponent, round);
     EXPECT_TRUE(FormButtonTemplate->PMButtonTemplate->isVisible());
-    EXPECT_FALSE(FormButtonTemplate->mnuTemplateEdit->isEnabled());
+    EXPECT_TRUE(FormButtonTemplate->mnuTemplateEdit->isEnabled());
     FormButtonTemplate->PMButtonTemplate->hide();
     FormButtonTemplate->Applythistemplate1->trigger();
     EXPECT_EQ(firstTemplate.Name, QStringLiteral("round"));
