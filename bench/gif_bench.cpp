@@ -2,6 +2,7 @@
 
 #include "platform/scratch_file.h"
 #include "rendering/web_button_model.h"
+#include "web/bar_page.h"
 #include "web/button_gifs.h"
 #include "web/color_reduction.h"
 
@@ -45,17 +46,20 @@ void BM_PhotoToGif(benchmark::State& state)
     }
 }
 
-void BM_ButtonStateToGif(benchmark::State& state)
+// A state image of few colours (the exact path) and one cut from the
+// photograph, of far more than a palette holds (octree and dithering).
+void BM_ButtonStateToGif(benchmark::State& state, bool photographic)
 {
-    const Bitmap face = ButtonState();
+    const Bitmap face = photographic ? bench_photo::Photo(120, 30) : ButtonState();
     for (auto _ : state) {
         Result<QByteArray> gif = StateImageGif(face);
         benchmark::DoNotOptimize(gif);
     }
 }
 
-// What a preview refresh writes: 20 buttons in "3 state", 60 GIF files.
-void BM_ExportBarOf20(benchmark::State& state)
+// What a preview refresh writes: 20 buttons in "3 state", 60 GIF files, and
+// the page (here around a stand-in of the generated code's size).
+void BM_PreviewRefreshOf20Buttons(benchmark::State& state)
 {
     TTemplateConfig t;
     t.ImageCount = 3;
@@ -71,15 +75,23 @@ void BM_ExportBarOf20(benchmark::State& state)
         owned.back()->DownImage = ButtonState(100 + i, 29);
         bar.push_back(owned.back().get());
     }
+    QString code;
+    for (int i = 0; i < 20; ++i)
+        code += QStringLiteral("<tr><td><a href=\"page%1.html\"><img src=\"tbtn%1_0.gif\" name=\"tbtn%1\" "
+                               "onmouseover=\"over(%1)\" onmouseout=\"out(%1)\" border=\"0\"></a></td></tr>\r\n")
+                    .arg(i);
     QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/");
     for (auto _ : state) {
-        if (!ExportButtonGifs(dir.path() + QStringLiteral("/"), QString(), bar, 2, WriteScratchFile))
-            state.SkipWithError("export failed");
+        if (!ExportButtonGifs(folder, QString(), bar, 2, WriteScratchFile)
+            || !WriteScratchFile(folder + QStringLiteral("preview.html"), BarPageHtml(code, clWhite, true).toUtf8()))
+            state.SkipWithError("preview not written");
     }
 }
 
 } // namespace
 
 BENCHMARK(BM_PhotoToGif)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ButtonStateToGif)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ExportBarOf20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ButtonStateToGif, 120x30_rendered, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ButtonStateToGif, 120x30_photographic, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreviewRefreshOf20Buttons)->Unit(benchmark::kMillisecond);

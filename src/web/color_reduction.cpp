@@ -313,63 +313,72 @@ std::optional<std::vector<std::uint32_t>> ExactAdaptiveColors(const Bitmap& pict
 // each cell touched, the entries that can be nearest to some colour inside
 // it are listed once: those whose least distance to the cell is within the
 // smallest farthest distance of any entry. A small cell's list is drawn from
-// its large cell's list, which already holds every entry that can win there.
-// Searching a list in index order gives the same answer as searching the
-// whole palette.
+// its large cell's list, which already holds every entry that can win there;
+// small cells are listed only in large cells that many pixels fall into, so
+// a small picture does not pay for lists it hardly uses. Searching a list
+// gives the same answer as searching the whole palette.
 
 class NearestEntry {
 public:
-    explicit NearestEntry(const QList<QRgb>& palette) : largeStart_(kLargeCells, -1), largeBlock_(kLargeCells, -1)
+    explicit NearestEntry(const QList<QRgb>& palette)
+        : largeStart_(kLargeCells, -1), largeBlock_(kLargeCells, -1), hits_(kLargeCells, 0)
     {
-        std::vector<std::uint32_t> all;
+        ColorIndexMap seen(1024);
         for (int i = 0; i < palette.size(); ++i) {
-            const QRgb c = palette[i] & 0xFFFFFFu;
-            bool repeated = false;
-            for (int j : unique_)
-                repeated = repeated || (palette[j] & 0xFFFFFFu) == c;
-            if (repeated)
+            const std::uint32_t c = palette[i] & 0xFFFFFFu;
+            const std::size_t slot = seen.slot(c);
+            if (seen.holds(slot))
                 continue; // an earlier equal entry always wins the tie
-            all.push_back(std::uint32_t(unique_.size()) << 24 | c);
+            seen.put(slot, c, i);
+            all_.push_back(std::uint32_t(unique_.size()) << 24 | c);
             unique_.push_back(i);
         }
-        all_ = std::move(all);
     }
 
     int operator()(int r, int g, int b)
     {
         const int large = (r >> 4) << 8 | (g >> 4) << 4 | (b >> 4);
+        std::int32_t start = largeStart_[std::size_t(large)];
+        if (start < 0)
+            start = largeStart_[std::size_t(large)] =
+                list(-1, int(all_.size()), (r >> 4) << 4, (g >> 4) << 4, (b >> 4) << 4, 15);
+        // A large cell seen by few pixels is searched whole; one seen often
+        // gets its small cells' shorter lists.
+        if (hits_[std::size_t(large)] < kHitsBeforeSmallCells) {
+            ++hits_[std::size_t(large)];
+            return search(lists_.data() + start + 1, lists_[std::size_t(start)], r, g, b);
+        }
         std::int32_t block = largeBlock_[std::size_t(large)];
         if (block < 0) {
-            largeStart_[std::size_t(large)] =
-                list(-1, int(all_.size()), (r >> 4) << 4, (g >> 4) << 4, (b >> 4) << 4, 15);
             block = largeBlock_[std::size_t(large)] = std::int32_t(slots_.size());
             slots_.resize(slots_.size() + 64 * kSlot, 0);
         }
         std::uint32_t* slot =
             slots_.data() + block + kSlot * ((r >> 2 & 3) << 4 | (g >> 2 & 3) << 2 | (b >> 2 & 3));
         if (!slot[0])
-            fillSlot(slot, largeStart_[std::size_t(large)], (r >> 2) << 2, (g >> 2) << 2, (b >> 2) << 2);
-        // Each entry carries its colour beside its number: one load per step.
-        // Distance and number make one key, so the least key is the nearest
-        // entry with ties to the lower number, found without a branch.
-        std::uint32_t count = slot[0];
-        const std::uint32_t* c = slot + 1;
-        if (count > kSlot - 1) {
-            c = lists_.data() + slot[1] + 1;
-            count = c[-1];
-        }
+            fillSlot(slot, start, (r >> 2) << 2, (g >> 2) << 2, (b >> 2) << 2);
+        if (slot[0] > kSlot - 1)
+            return search(lists_.data() + slot[1] + 1, slot[0], r, g, b);
+        return search(slot + 1, slot[0], r, g, b);
+    }
+
+private:
+    static constexpr int kLargeCells = 16 * 16 * 16;
+    static constexpr std::uint16_t kHitsBeforeSmallCells = 64;
+    // A small cell's slot: its count, then up to seven entries in place;
+    // a longer list lives in lists_ and the slot holds where.
+    static constexpr std::uint32_t kSlot = 8;
+
+    // Each entry carries its colour beside its number: one load per step.
+    // Distance and number make one key, so the least key is the nearest
+    // entry with ties to the lower number, found without a branch.
+    int search(const std::uint32_t* c, std::uint32_t count, int r, int g, int b) const
+    {
         std::uint32_t best = UINT32_MAX;
         for (std::uint32_t k = 0; k < count; ++k)
             best = std::min(best, std::uint32_t(distance(c[k], r, g, b)) << 8 | c[k] >> 24);
         return unique_[best & 0xFF];
     }
-
-private:
-    static constexpr int kLargeCells = 16 * 16 * 16;
-    // A small cell's slot: its count, then up to seven entries in place;
-    // a longer list lives in lists_ and the slot holds where.
-    static constexpr std::uint32_t kSlot = 8;
-
     void fillSlot(std::uint32_t* slot, std::int32_t from, int lr, int lg, int lb)
     {
         const std::int32_t at = list(from + 1, int(lists_[std::size_t(from)]), lr, lg, lb, 3);
@@ -396,13 +405,14 @@ private:
     }
     static int Far(int v, int lo, int span)
     {
-        const int d = std::max(std::abs(v - lo), std::abs(v - lo - span));
+        const int d = std::max(v - lo, lo + span - v);
         return d * d;
     }
 
-    // Lists the entries of a list (all_ for a large cell, the large cell's
-    // list for a small one) that can be nearest inside the cell [lo, lo + span]
-    // of each channel; gives where the new list starts in lists_.
+    // Lists the entries of a list (every entry for a large cell, the large
+    // cell's list for a small one) that can be nearest inside the cell
+    // [lo, lo + span] of each channel; gives where the new list starts in
+    // lists_.
     std::int32_t list(std::int32_t fromOffset, int count, int lr, int lg, int lb, int span)
     {
         const std::uint32_t* from = fromOffset < 0 ? all_.data() : lists_.data() + fromOffset;
@@ -427,6 +437,7 @@ private:
     std::vector<int> unique_;
     std::vector<std::uint32_t> all_; // every distinct entry: number << 24 | colour
     std::vector<std::int32_t> largeStart_, largeBlock_;
+    std::vector<std::uint16_t> hits_;
     std::vector<std::uint32_t> slots_; // 64 small cells' slots for each large cell touched
     std::vector<std::uint32_t> lists_; // each list: its length, then entries
     std::vector<int> near_;
