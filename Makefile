@@ -4,7 +4,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build program run test bench clean
 
 all: build
 
@@ -17,13 +17,19 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# What running needs: the program and the data generated beside it. The
+# tests, fuzz targets and benchmarks are built by `make test` and `make bench`.
+program: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zandrel zandrel_data
+
+run: program
 	$(BUILD)/bin/zandrel
 
 test: deps
 	scripts/run-tests $(BUILD) $(ASAN_BUILD) $(JOBS)
 
-bench: build
+bench: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zandrel_bench
 	scripts/run-bench $(BUILD)
 
 clean:

@@ -8,3 +8,4 @@ inline constexpr char kExamplesAddress[] = "https://www.corvane.example/zandrel/
 inline constexpr char kContactAddress[] = "https://www.corvane.example/contact/";
 inline constexpr char kHomePageAddress[] = "https://www.corvane.example/zandrel/";
 inline constexpr char kTemplateHelpAddress[] = "https://www.corvane.example/zandrel/help/templates.html";
+inline constexpr char kLinkAddressHelpAddress[] = "https://www.corvane.example/zandrel/help/link-addresses.html";

@@ -103,15 +103,27 @@ Bitmap RenderButtonState(const TTemplateConfig& tpl, const TButtonConfig& config
     return image;
 }
 
+ButtonStateIcons LoadStateIcons(const TTemplateConfig& tpl, const TButtonConfig& config)
+{
+    ButtonStateIcons icons;
+    if (tpl.isStatePresent(kStateNormal))
+        icons.normal = LoadButtonIcon(config.NormalIcon);
+    if (tpl.isStatePresent(kStateHot) || tpl.isStatePresent(kStateDown))
+        icons.hot = LoadButtonIcon(config.HotIcon);
+    return icons;
+}
+
+void RenderButtonStates(const TTemplateConfig& tpl, const TButtonConfig& config, const ButtonStateIcons& icons,
+                        Bitmap& normalImage, Bitmap& hotImage, Bitmap& downImage)
+{
+    const TColor transparent = ButtonTransparentColor(tpl, config);
+    normalImage = RenderButtonState(tpl, config, kStateNormal, transparent, icons.normal);
+    hotImage = RenderButtonState(tpl, config, kStateHot, transparent, icons.hot);
+    downImage = RenderButtonState(tpl, config, kStateDown, transparent, icons.hot);
+}
+
 void RenderButtonStates(const TTemplateConfig& tpl, const TButtonConfig& config, Bitmap& normalImage,
                         Bitmap& hotImage, Bitmap& downImage)
 {
-    const TColor transparent = ButtonTransparentColor(tpl, config);
-    const QImage normalIcon = tpl.isStatePresent(kStateNormal) ? LoadButtonIcon(config.NormalIcon) : QImage();
-    const QImage hotIcon = tpl.isStatePresent(kStateHot) || tpl.isStatePresent(kStateDown)
-                               ? LoadButtonIcon(config.HotIcon)
-                               : QImage();
-    normalImage = RenderButtonState(tpl, config, kStateNormal, transparent, normalIcon);
-    hotImage = RenderButtonState(tpl, config, kStateHot, transparent, hotIcon);
-    downImage = RenderButtonState(tpl, config, kStateDown, transparent, hotIcon);
+    RenderButtonStates(tpl, config, LoadStateIcons(tpl, config), normalImage, hotImage, downImage);
 }

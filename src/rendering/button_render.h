@@ -35,6 +35,19 @@ TColor ButtonTransparentColor(const TTemplateConfig& tpl, const TButtonConfig& c
 Bitmap RenderButtonState(const TTemplateConfig& tpl, const TButtonConfig& config, int state,
                          TColor transparentColor, const QImage& icon);
 
+// The icons the states draw: the normal icon when the template has a normal
+// state, the mouse-over icon (also drawn on the pressed image) when it has
+// either of the other two; null where there is none or it cannot be read.
+struct ButtonStateIcons {
+    QImage normal;
+    QImage hot;
+};
+ButtonStateIcons LoadStateIcons(const TTemplateConfig& tpl, const TButtonConfig& config);
+
+// Renders all three states with the given icons.
+void RenderButtonStates(const TTemplateConfig& tpl, const TButtonConfig& config, const ButtonStateIcons& icons,
+                        Bitmap& normalImage, Bitmap& hotImage, Bitmap& downImage);
+
 // Renders all three states, loading each icon once. A state the template
 // lacks comes out empty.
 void RenderButtonStates(const TTemplateConfig& tpl, const TButtonConfig& config, Bitmap& normalImage,

@@ -6,6 +6,7 @@
 #include "platform/jpeg_reader.h"
 #include "platform/program_folder.h"
 #include "platform/read_file.h"
+#include "rendering/icon_cache.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,17 +101,34 @@ Result<QImage> DecodeIconFile(const QByteArray& bytes, int fileType)
     }
 }
 
-QImage LoadButtonIcon(const QString& storedPath)
+Result<QImage> ReadIconFile(const QString& path, int fileType)
 {
-    const QString path = ExpandIconPath(storedPath);
+    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxIconFileBytes);
+    if (!bytes)
+        return bytes.error();
+    return DecodeIconFile(*bytes, fileType);
+}
+
+namespace {
+
+QImage ReadButtonIcon(const QString& path)
+{
     const int type = GetImageFileType(path);
     if (type == kImageFileNone)
         return {};
-    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxIconFileBytes);
-    if (!bytes)
-        return {};
-    Result<QImage> icon = DecodeIconFile(*bytes, type);
+    Result<QImage> icon = ReadIconFile(path, type);
     if (!icon || icon->isNull())
         return {};
     return icon->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+QImage LoadButtonIcon(const QString& storedPath)
+{
+    const QString path = ExpandIconPath(storedPath);
+    if (path.isEmpty())
+        return {};
+    static IconCache cache(ReadButtonIcon);
+    return cache.icon(path);
 }

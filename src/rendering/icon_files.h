@@ -36,6 +36,12 @@ QString MakeIconPathRelative(const QString& path);
 // size scaled to 16 x 16; transparency honoured), BMP and JPEG (opaque).
 Result<QImage> DecodeIconFile(const QByteArray& bytes, int fileType);
 
+// The picture of an icon file of the given kind, read whole with a size
+// cap; fails with the reason when the file cannot be read or decoded.
+Result<QImage> ReadIconFile(const QString& path, int fileType);
+
 // The icon of a stored icon path, or a null image when there is none or it
 // cannot be read: a button then draws and measures no icon, without message.
+// Decoded icons are kept while their files stay unchanged, so repeated
+// calls for one file share one image (equal QImage::cacheKey).
 QImage LoadButtonIcon(const QString& storedPath);

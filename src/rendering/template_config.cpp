@@ -1,6 +1,7 @@
 #include "rendering/template_config.h"
 
 #include <cassert>
+#include <tuple>
 
 namespace {
 
@@ -69,4 +70,15 @@ Bitmap& TTemplateConfig::stateBitmap(int n) { return pick(n, StateBitmap1, State
 const Bitmap& TTemplateConfig::stateBitmap(int n) const
 {
     return const_cast<TTemplateConfig*>(this)->stateBitmap(n);
+}
+
+bool SameTemplateLook(const TTemplateConfig& a, const TTemplateConfig& b)
+{
+    auto look = [](const TTemplateConfig& t) {
+        return std::tie(t.ImageCount, t.StateImage1, t.StateImage2, t.StateImage3, t.HorEdge1, t.VerEdge1, t.HorEdge2,
+                        t.VerEdge2, t.HorEdge3, t.VerEdge3, t.RedSource, t.GreenSource, t.BlueSource,
+                        t.TransparentColor, t.Invert, t.AdjustColor, t.AdjustColorValue, t.Brightness, t.Contrast,
+                        t.StateSize1, t.StateSize2, t.StateSize3, t.StateBitmap1, t.StateBitmap2, t.StateBitmap3);
+    };
+    return look(a) == look(b);
 }

@@ -76,3 +76,7 @@ struct TTemplateConfig {
     // A state is present when its number is above 0 and its image not empty.
     bool isStatePresent(int n) const { return stateImage(n) > 0 && !stateBitmap(n).isEmpty(); }
 };
+
+// Whether two templates draw the same: every setting, stored size and state
+// image equal; the name and the library links do not count.
+bool SameTemplateLook(const TTemplateConfig& a, const TTemplateConfig& b);

@@ -13,7 +13,19 @@ WebButtonModel::WebButtonModel(const TTemplateConfig& tpl, const TButtonConfig& 
 
 void WebButtonModel::RenderStates()
 {
-    RenderButtonStates(Template, Config, NormalImage, HotImage, DownImage);
+    // Icons are cached by file: an unchanged file gives the same image key,
+    // a changed one a new key.
+    const ButtonStateIcons icons = LoadStateIcons(Template, Config);
+    if (rendered_ && Config == renderedConfig_ && icons.normal.cacheKey() == renderedNormalIcon_ &&
+        icons.hot.cacheKey() == renderedHotIcon_ && SameTemplateLook(Template, renderedTemplate_))
+        return;
+    RenderButtonStates(Template, Config, icons, NormalImage, HotImage, DownImage);
+    rendered_ = true;
+    ++renderCount_;
+    renderedTemplate_ = Template;
+    renderedConfig_ = Config;
+    renderedNormalIcon_ = icons.normal.cacheKey();
+    renderedHotIcon_ = icons.hot.cacheKey();
 }
 
 const Bitmap& WebButtonModel::stateImage(int n) const

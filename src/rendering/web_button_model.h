@@ -38,8 +38,12 @@ public:
 
     // Renders the three state images from Template and Config; a state the
     // template lacks is left empty. Does not change the picture: callers
-    // follow it with ShowIdleState.
+    // follow it with ShowIdleState. When the template's look, the settings
+    // and the icons are those of the last render, the images would come out
+    // the same and are kept as they are.
     void RenderStates();
+    // How many times the state images were drawn (kept renders not counted).
+    int RenderCount() const { return renderCount_; }
 
     // The resting picture: the pressed image while latched (when present),
     // else the normal image (when present), else none; with the selection
@@ -85,4 +89,12 @@ private:
     QSize controlSize_;
     bool showHint_ = false;
     QString hint_;
+
+    // What the state images were last drawn from.
+    bool rendered_ = false;
+    int renderCount_ = 0;
+    TTemplateConfig renderedTemplate_;
+    TButtonConfig renderedConfig_;
+    qint64 renderedNormalIcon_ = 0;
+    qint64 renderedHotIcon_ = 0;
 };

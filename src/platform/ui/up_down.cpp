@@ -90,9 +90,11 @@ int TUpDown::clamped(long long value) const
 
 std::int16_t TUpDown::position() const
 {
+    // A typed number outside the range does not get past the control, as
+    // text that is no number does not: the last valid position stands.
     long long typed = 0;
-    if (edit_ && parseInteger(edit_->text(), typed))
-        position_ = std::int16_t(clamped(typed));
+    if (edit_ && parseInteger(edit_->text(), typed) && typed >= min_ && typed <= max_)
+        position_ = std::int16_t(typed);
     return position_;
 }
 

@@ -49,8 +49,9 @@ public:
     void setIncrement(int step) { increment_ = step; }
     int increment() const { return increment_; }
 
-    // The number in the edit when its trimmed text is a decimal integer,
-    // brought into the range; otherwise the last position.
+    // The number in the edit when its trimmed text is a decimal integer
+    // within the range; otherwise (no number, or outside the range) the
+    // last position.
     std::int16_t position() const;
     // Brought into the range; written into the edit as plain digits.
     void setPosition(int value);

@@ -190,17 +190,12 @@ void TFormMain::createMainToolBar()
     ToolBarMain->setFloatable(false);
     addToolBar(Qt::TopToolBarArea, ToolBarMain);
 
-    // Two rows: the project commands, then the output commands.
+    // One row: the five visible buttons fit side by side in any window
+    // the screen holds, where two rows would leave both half empty.
     auto* rows = new QWidget(ToolBarMain);
-    auto* column = new QVBoxLayout(rows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* first = new QHBoxLayout;
-    auto* second = new QHBoxLayout;
+    auto* first = new QHBoxLayout(rows);
+    first->setContentsMargins(0, 0, 0, 0);
     first->setSpacing(2);
-    second->setSpacing(2);
-    column->addLayout(first);
-    column->addLayout(second);
 
     TbnNew = largeToolButton(rows, "TbnNew", ToolGlyph::NewProject);
     TbnOpen = largeToolButton(rows, "TbnOpen", ToolGlyph::OpenProject);
@@ -217,12 +212,12 @@ void TFormMain::createMainToolBar()
     first->addWidget(TbnSave);
     first->addWidget(separatorLine(rows));
     first->addWidget(TbnMenu);
+    first->addWidget(separatorLine(rows));
+    first->addWidget(TbnExportImage);
+    first->addWidget(TbnExportHtml);
+    first->addWidget(separatorLine(rows));
+    first->addWidget(TbnPreview);
     first->addStretch(1);
-    second->addWidget(TbnExportImage);
-    second->addWidget(TbnExportHtml);
-    second->addWidget(separatorLine(rows));
-    second->addWidget(TbnPreview);
-    second->addStretch(1);
     ToolBarMain->addWidget(rows);
 
     connect(TbnNew, &QToolButton::clicked, this, &TFormMain::TbnNewClick);

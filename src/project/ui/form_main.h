@@ -26,6 +26,7 @@ class QToolButton;
 class TColorSwatch;
 class TUpDown;
 class TWebButton;
+struct TProject;
 
 // The main window: the menus, the two tool bars and the design canvas. It
 // owns the project (the button list, the theme list, the project file's
@@ -156,6 +157,21 @@ public:
     // Saves the project (asking for a file name when it is untitled) and
     // says how that ended.
     SaveOutcome SaveProject();
+    // Reads the project file at path and, only when all of it is good, puts
+    // it in place of the current project: the tool bar's values, the
+    // buttons (auto-size ones sized, the first selected), the layout and
+    // the options window. Otherwise an error box names the file and the
+    // reason, and nothing changes. The file name, caption and Modified are
+    // the caller's to set.
+    bool LoadProject(const QString& path);
+    // The project as a file stores it: the tool bar's values and copies of
+    // the buttons.
+    TProject CurrentProject() const;
+    // "Zandrel - [" and ProjectFileName or "Untitled", "]".
+    void ShowProjectCaption();
+    // The move buttons' hints for the orientation shown: left and right
+    // for a horizontal bar, up and down for a vertical one.
+    void ShowMoveHints();
 
     // The window's own events, callable for tests.
     void FormActivate();
@@ -218,6 +234,8 @@ private:
     void placeToolWindows();
     void ReleaseOwnedData();
     void setupCanvas();
+    void ShowProject(TProject project);
+    SaveOutcome saveProjectFile(bool alwaysAskName);
 };
 
 // The one main window, created first at start-up.

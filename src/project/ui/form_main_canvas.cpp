@@ -8,6 +8,7 @@
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
 #include "project/bar_layout.h"
+#include "project/bar_relayout.h"
 #include "project/button_auto_size.h"
 #include "project/button_mouse.h"
 #include "project/ui/form_options.h"
@@ -77,26 +78,8 @@ TWebButton* TFormMain::AppendButton(const TTemplateConfig& tpl, const TButtonCon
 void TFormMain::RelayoutButtons(bool refreshPreview)
 {
     const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
-
-    std::vector<QSize> sizes;
-    for (const WebButtonModel* b : buttons)
-        sizes.emplace_back(b->Config.Width, b->Config.Height);
-    const bool fit = ChkFitToLarge->isChecked();
-    const QSize largest = fit ? LargestButtonSize(sizes) : QSize(0, 0);
-    for (WebButtonModel* b : buttons) {
-        b->Config.FitToLargest = fit ? -1 : 0;
-        b->Config.FitWidth = largest.width();
-        b->Config.FitHeight = largest.height();
-    }
-
-    sizes.clear();
-    for (WebButtonModel* b : buttons) {
-        b->RenderStates();
-        b->ShowIdleState();
-        sizes.emplace_back(b->Config.renderWidth(), b->Config.renderHeight());
-    }
-    const BarPlacement placement =
-        PlaceBar(sizes, OrientationOfIndex(CmbOrient->currentIndex()), UpdownSpacing->position());
+    const BarPlacement placement = RelayoutBar(buttons, ChkFitToLarge->isChecked(),
+                                               OrientationOfIndex(CmbOrient->currentIndex()), UpdownSpacing->position());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (TWebButton* widget = CanvasButton(buttons[i])) {
             widget->move(placement.positions[i]);
@@ -238,11 +221,16 @@ void TFormMain::CmbStateChange()
 
 void TFormMain::CmbOrientChange()
 {
+    ShowMoveHints();
+    RelayoutButtons(AutoRefreshPreview());
+    ShowSelectedButtonOptions();
+}
+
+void TFormMain::ShowMoveHints()
+{
     const bool horizontal = OrientationOfIndex(CmbOrient->currentIndex()) == BarOrientation::Horizontal;
     TbnMoveUp->setToolTip(horizontal ? QStringLiteral("Move left") : QStringLiteral("Move up"));
     TbnMoveDown->setToolTip(horizontal ? QStringLiteral("Move right") : QStringLiteral("Move down"));
-    RelayoutButtons(AutoRefreshPreview());
-    ShowSelectedButtonOptions();
 }
 
 void TFormMain::ShapeBackColorMouseUp()

@@ -6,20 +6,8 @@
 
 void TFormMain::ReleaseOwnedData() {}
 
-SaveOutcome TFormMain::SaveProject()
-{
-    return SaveOutcome::Cancelled;
-}
-
-void TFormMain::TbnSaveClick()
-{
-    SaveProject();
-}
-
 void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
-void TFormMain::TbnOpenClick() {}
-void TFormMain::mnuSaveAsClick() {}
 void TFormMain::TbnMenuClick() {}
 void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}

@@ -41,6 +41,7 @@ TFormOptions::TFormOptions(QWidget* parent)
     nameControls();
     connectEnabling();
     setCreationDefaults();
+    connectEditing();
 
     root->setSizeConstraint(QLayout::SetFixedSize);
     if (!FormOptions)

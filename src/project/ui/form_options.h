@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -250,10 +251,132 @@ public:
     QLineEdit* EditMenuPosY = nullptr;
     TUpDown* UpDownMenuPosY = nullptr;
 
+public slots:
+    // --- Editing handlers: each writes its field into every selected button
+    // of the main window's bar, then the bar is rendered again, the controls
+    // show the first selected button and the project is marked modified.
+    // They hang on the controls' user-only signals (connectEditing).
+    void MemoTextKeyUp();
+    void EditHintKeyUp();
+    void CmbVerticalChange();
+    void CmbHorizontalChange();
+    void UpDownOffsetXClick();
+    void EditOffsetXKeyUp();
+    void UpDownOffsetYClick();
+    void EditOffsetYKeyUp();
+    void ChkAutosizeMouseUp();
+    void UpDownWidthClick();
+    void EditWidthKeyUp();
+    void UpDownHeightClick();
+    void EditHeightKeyUp();
+    void ChkInvertMouseUp();
+    void CmbRedChange();
+    void CmbGreenChange();
+    void CmbBlueChange();
+    void CmbPresetColorsChange();
+    void chkAdjustColorMouseUp();
+    void shpAdjustColorMouseUp();
+    void udBrightnessClick();
+    void edtBrightnessKeyUp();
+    void udContrastClick();
+    void edtContrastKeyUp();
+
+    void CmbNormalFontSelect();
+    void UpDownNormalSizeClick();
+    void EditNormalFontSizeKeyUp();
+    void ActionFontStyleBoldNormalExecute();
+    void ActionFontStyleItalicNormalExecute();
+    void ActionFontStyleUnderlineNormalExecute();
+    void ShapeNormalFontColorMouseUp();
+    void ChkNormalFontShadowMouseUp();
+    void ShapeNormalFontShadowColorMouseUp();
+    void UpDownShadowPosNormalClick();
+    void EditShadowPosNormalKeyUp();
+    void TbnNormalIconAlign1Click();
+    void TbnNormalIconAlign2Click();
+    void TbnNormalIconAlign3Click();
+    void TbnNormalIconAlign4Click();
+    void BtnBrowseNormalIconClick();
+    void BtnDeleteNormalIconClick();
+    void BtnApplyToHotClick();
+
+    void CmbHotFontSelect();
+    void UpDownHotFontSizeClick();
+    void EditHotFontSizeKeyUp();
+    void ActionFontStyleBoldHotExecute();
+    void ActionFontStyleItalicHotExecute();
+    void ActionFontStyleUnderlineHotExecute();
+    void ShapeHotFontColorMouseUp();
+    void ChkHotFontShadowMouseUp();
+    void ShapeHotFontShadowColorMouseUp();
+    void UpDownShadowPosHotClick();
+    void EditShadowPosHotKeyUp();
+    void TbnHotIconAlign1Click();
+    void TbnHotIconAlign2Click();
+    void TbnHotIconAlign3Click();
+    void TbnHotIconAlign4Click();
+    void BtnBrowseHotIconClick();
+    void BtnDeleteHotIconClick();
+    void BtnApplyToNormalClick();
+
+    void ChkAddressMouseUp();
+    void EditLinkAddressKeyUp();
+    void CmbLinkTargetChange();
+    void ChkMenuMouseUp();
+    void CmbMenuChange();
+    void RdoMouseOverMouseUp();
+    void UpDownMenuPosXClick();
+    void EditMenuPosXKeyUp();
+    void UpDownMenuPosYClick();
+    void EditMenuPosYKeyUp();
+    void CmbMenuHorDirectionChange();
+    void CmbMenuHorLeftChange();
+    void CmbMenuVerDirectionChange();
+    void CmbMenuVerLeftChange();
+
+    // Opens the popup menu manager on the shown menu, then rebuilds the menu
+    // list from the manager's menus and applies every option to the
+    // selected buttons.
+    void BtnMenuManagerClick();
+    // Opens the help page on link addresses in the default browser.
+    void BtnAddressHelpClick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The shared path of the editing handlers: write into every selected
+    // button in list order; with sizeFollows and "Auto size" checked, size
+    // each button to its content after the write; then the change tail
+    // (also with no button selected).
+    enum class SizeRule { Keep, FollowsContent };
+    void editSelected(SizeRule size, const std::function<void(TButtonConfig&)>& write);
+    // Render the bar again, show the first selected button, mark modified.
+    void changeTail();
+    void connectEditing();
+    void connectStateEditing();
+    void connectLinkEditing();
+    // The colour swatch rule: a colour dialog preset to the swatch; on
+    // confirmation the swatch and the field of every selected button take
+    // the colour. Cancelled: nothing at all.
+    void editSwatchColor(TColorSwatch* swatch, const std::function<void(TButtonConfig&, TColor)>& write);
+    // Font fields of the normal (hot false) or mouse-over state.
+    void editStateFont(bool hot, const std::function<void(TFont&)>& write);
+    void clickIconAlign(bool hot, int position);
+    void browseIcon(bool hot);
+    void deleteIcon(bool hot);
+    // Copies the controls of one state page onto the other, then writes the
+    // target state's fields into the selected buttons.
+    void copyStateControls(bool toHot);
+    // The popup menu manager, opened on the menu named name. Gives the
+    // manager's menus after it closes and the index of the one selected in
+    // it (-1: none).
+    struct MenuManagerOutcome {
+        std::vector<TBtnMenu> menus;
+        int selected = -1;
+    };
+    MenuManagerOutcome runMenuManager(const QString& name);
+
     void buildBasicPage();
     void buildStatePages();
     void buildLinkPage();
@@ -263,6 +386,9 @@ private:
     void showDefaultSize();
     void setSizeControlsEnabled(bool enabled);
 
+    // "Auto size" checked: AutoSize on and the size fitted to the content;
+    // else AutoSize off and the size from the size controls.
+    void applySizeRule(TButtonConfig& config) const;
     // Fields 2-5 and 10-29: placement, colours and both states.
     void readDesignFields(TButtonConfig& config) const;
     void readLinkFields(TButtonConfig& config) const;

@@ -11,26 +11,6 @@
 #include <QAction>
 #include <QComboBox>
 
-namespace {
-
-// The memo edits lines separated by "\n"; stored texts separate them by
-// CR LF.
-QString memoTextOf(const QString& stored)
-{
-    QString text = stored;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
-QString storedTextOf(const QString& memo)
-{
-    QString text = memo;
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text;
-}
-
-} // namespace
-
 FormOptionsStateControls TFormOptions::normalStateControls() const
 {
     return {CmbNormalFont,
@@ -77,7 +57,7 @@ void FormOptionsStateControls::show(const TFont& font, std::int32_t shadowOn, TC
                                     std::int32_t iconAlign, const QString& iconPath, std::int32_t depth) const
 {
     ShowFontName(fontName, font.Name);
-    fontSize->setPosition(font.Size);
+    ShowPosition(fontSize, font.Size);
     bold->setChecked(font.Bold);
     italic->setChecked(font.Italic);
     underline->setChecked(font.Underline);
@@ -85,18 +65,20 @@ void FormOptionsStateControls::show(const TFont& font, std::int32_t shadowOn, TC
     shadow->setChecked(shadowOn != 0);
     shadowColor->setBrushColor(shadowColorValue);
     ShowIconAlign(align, iconAlign);
-    icon->setText(iconPath);
-    shadowDepth->setPosition(depth);
+    ShowTrimmedText(icon, iconPath);
+    ShowPosition(shadowDepth, depth);
 }
 
 void TFormOptions::ShowButtonConfig(const TButtonConfig& c)
 {
-    MemoText->setPlainText(memoTextOf(c.Text));
+    // Runs after every edit too: the Show* helpers leave the control being
+    // typed in alone when it already shows the stored value.
+    ShowMemoText(MemoText, c.Text);
     CmbVertical->setCurrentIndex(c.VAlign);
     CmbHorizontal->setCurrentIndex(c.HAlign);
-    UpDownOffsetX->setPosition(c.OffsetX);
-    UpDownOffsetY->setPosition(c.OffsetY);
-    EditHint->setText(c.Hint);
+    ShowPosition(UpDownOffsetX, c.OffsetX);
+    ShowPosition(UpDownOffsetY, c.OffsetY);
+    ShowText(EditHint, c.Hint);
     ChkInvert->setChecked(c.Invert != 0);
     CmbRed->setCurrentIndex(c.RedSource);
     CmbGreen->setCurrentIndex(c.GreenSource);
@@ -104,24 +86,25 @@ void TFormOptions::ShowButtonConfig(const TButtonConfig& c)
     // The size controls keep their enabled state: only the user's click on
     // the check box switches them.
     ChkAutosize->setChecked(c.AutoSize != 0);
-    UpDownWidth->setPosition(c.Width);
-    UpDownHeight->setPosition(c.Height);
+    ShowPosition(UpDownWidth, c.Width);
+    ShowPosition(UpDownHeight, c.Height);
     CmbPresetColors->setCurrentIndex(ColorMapToPresetIndex(c.RedSource, c.GreenSource, c.BlueSource));
     chkAdjustColor->setChecked(c.AdjustColor != 0);
     shpAdjustColor->setBrushColor(c.AdjustColorValue);
-    udBrightness->setPosition(c.Brightness);
-    udContrast->setPosition(c.Contrast);
+    ShowPosition(udBrightness, c.Brightness);
+    ShowPosition(udContrast, c.Contrast);
 
     normalStateControls().show(c.NormalFont, c.NormalShadow, c.NormalShadowColor, c.NormalIconAlign, c.NormalIcon,
                                c.NormalShadowDepth);
     hotStateControls().show(c.HotFont, c.HotShadow, c.HotShadowColor, c.HotIconAlign, c.HotIcon, c.HotShadowDepth);
 
-    EditLinkAddress->setText(c.LinkAddress);
-    CmbLinkTarget->setEditText(c.LinkTarget);
+    ShowTrimmedText(EditLinkAddress, c.LinkAddress);
+    if (TrimmedText(CmbLinkTarget->currentText()) != c.LinkTarget)
+        CmbLinkTarget->setEditText(c.LinkTarget);
     RdoMouseOver->setChecked(c.MenuOnMouseOver != 0);
     RdoMouseDown->setChecked(c.MenuOnMouseOver == 0);
-    UpDownMenuPosX->setPosition(c.MenuOffsetX);
-    UpDownMenuPosY->setPosition(c.MenuOffsetY);
+    ShowPosition(UpDownMenuPosX, c.MenuOffsetX);
+    ShowPosition(UpDownMenuPosY, c.MenuOffsetY);
     CmbMenuHorDirection->setCurrentIndex(c.MenuHorDirection);
     CmbMenuHorLeft->setCurrentIndex(c.MenuHorPosition);
     CmbMenuVerDirection->setCurrentIndex(c.MenuVerDirection);
@@ -134,7 +117,7 @@ void TFormOptions::ShowButtonConfig(const TButtonConfig& c)
 
 void TFormOptions::ReadButtonConfig(TButtonConfig& c) const
 {
-    c.Text = storedTextOf(MemoText->toPlainText());
+    c.Text = StoredTextOf(MemoText->toPlainText());
     readDesignFields(c);
     c.AutoSize = StoredFlag(ChkAutosize->isChecked());
     c.Width = UpDownWidth->position();
@@ -149,6 +132,18 @@ void TFormOptions::ReadButtonConfig(TButtonConfig& c) const
 void TFormOptions::ApplyOptionsTo(TButtonConfig& c) const
 {
     readDesignFields(c);
+    applySizeRule(c);
+    c.LinkEnabled = StoredFlag(ChkAddress->isChecked());
+    c.MenuEnabled = StoredFlag(ChkMenu->isChecked());
+    // A switched-off kind keeps its old values.
+    if (c.LinkEnabled)
+        readLinkFields(c);
+    if (c.MenuEnabled)
+        readMenuFields(c);
+}
+
+void TFormOptions::applySizeRule(TButtonConfig& c) const
+{
     if (ChkAutosize->isChecked()) {
         c.AutoSize = -1;
         SizeToContent(c);
@@ -157,13 +152,6 @@ void TFormOptions::ApplyOptionsTo(TButtonConfig& c) const
         c.Width = UpDownWidth->position();
         c.Height = UpDownHeight->position();
     }
-    c.LinkEnabled = StoredFlag(ChkAddress->isChecked());
-    c.MenuEnabled = StoredFlag(ChkMenu->isChecked());
-    // A switched-off kind keeps its old values.
-    if (c.LinkEnabled)
-        readLinkFields(c);
-    if (c.MenuEnabled)
-        readMenuFields(c);
 }
 
 void TFormOptions::readDesignFields(TButtonConfig& c) const
@@ -218,7 +206,7 @@ void TFormOptions::readMenuFields(TButtonConfig& c) const
 
 void TFormOptions::showDefaultSize()
 {
-    const QSize size = CalcButtonSize(storedTextOf(MemoText->toPlainText()), normalStateControls().font(),
+    const QSize size = CalcButtonSize(StoredTextOf(MemoText->toPlainText()), normalStateControls().font(),
                                       hotStateControls().font(), QString(), 0, QString(), 0);
     UpDownWidth->setPosition(size.width());
     UpDownHeight->setPosition(size.height());

@@ -1,6 +1,10 @@
 #include "project/ui/option_control_values.h"
 
+#include "platform/ui/up_down.h"
+
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -20,6 +24,20 @@ int findIgnoringCase(const QComboBox* combo, const QString& name)
 }
 
 } // namespace
+
+QString MemoTextOf(const QString& stored)
+{
+    QString text = stored;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QString StoredTextOf(const QString& memo)
+{
+    QString text = memo;
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
 
 QString TrimmedText(const QString& text)
 {
@@ -75,4 +93,28 @@ void SelectItemIgnoringCase(QComboBox* combo, const QString& name)
         return;
     const int index = findIgnoringCase(combo, name);
     combo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void ShowPosition(TUpDown* upDown, int value)
+{
+    if (upDown->position() != value)
+        upDown->setPosition(value);
+}
+
+void ShowText(QLineEdit* edit, const QString& value)
+{
+    if (edit->text() != value)
+        edit->setText(value);
+}
+
+void ShowTrimmedText(QLineEdit* edit, const QString& value)
+{
+    if (TrimmedText(edit->text()) != value)
+        edit->setText(value);
+}
+
+void ShowMemoText(QPlainTextEdit* memo, const QString& stored)
+{
+    if (StoredTextOf(memo->toPlainText()) != stored)
+        memo->setPlainText(MemoTextOf(stored));
 }

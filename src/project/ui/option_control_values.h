@@ -6,13 +6,21 @@
 #include <cstdint>
 
 class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
+class TUpDown;
 
 // How the options window's controls hold setting values: the small rules
 // shared by loading a button into the controls and reading them back.
 
 // Stored flags: -1 for true, 0 for false.
 constexpr std::int32_t StoredFlag(bool on) { return on ? -1 : 0; }
+
+// The memo edits lines separated by "\n"; stored texts separate them by
+// CR LF.
+QString MemoTextOf(const QString& stored);
+QString StoredTextOf(const QString& memo);
 
 // Text without leading and trailing blanks and control characters.
 QString TrimmedText(const QString& text);
@@ -34,3 +42,12 @@ void ShowIconAlign(const IconAlignButtons& buttons, std::int32_t position);
 // Selects the first item equal to name ignoring case, else item 0; an empty
 // list is left alone.
 void SelectItemIgnoringCase(QComboBox* combo, const QString& name);
+
+// Loading a value into a control the user may be typing in: a control that
+// already shows the value is left alone, so reloading after each key keeps
+// the caret, the order of typed characters and a half-typed number ("-")
+// as they are. Texts read back trimmed compare trimmed.
+void ShowPosition(TUpDown* upDown, int value);
+void ShowText(QLineEdit* edit, const QString& value);
+void ShowTrimmedText(QLineEdit* edit, const QString& value);
+void ShowMemoText(QPlainTextEdit* memo, const QString& stored);

@@ -39,10 +39,22 @@ void TWebButton::leaveEvent(QEvent*)
 
 void TWebButton::mousePressEvent(QMouseEvent* event)
 {
-    emit mousePressed(this, event->button(), event->modifiers());
+    const QPoint at = event->position().toPoint();
+    ButtonMouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TWebButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit mouseReleased(this, event->button(), event->modifiers());
+    const QPoint at = event->position().toPoint();
+    ButtonMouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TWebButton::ButtonMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int, int)
+{
+    emit mousePressed(this, Button, Shift);
+}
+
+void TWebButton::ButtonMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int, int)
+{
+    emit mouseReleased(this, Button, Shift);
 }

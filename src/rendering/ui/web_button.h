@@ -15,6 +15,12 @@ class TWebButton : public QWidget, public WebButtonModel {
 public:
     TWebButton(QWidget* parent, const TTemplateConfig& tpl, const TButtonConfig& config);
 
+    // The press and release handlers of the button (X, Y in the button's
+    // own coordinates). They report the event through the signals below;
+    // the canvas decides what it does.
+    void ButtonMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void ButtonMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
 signals:
     void mouseEntered(TWebButton* button);
     void mouseLeft(TWebButton* button);

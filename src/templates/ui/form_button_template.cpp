@@ -13,6 +13,7 @@
 #include "platform/qt_color.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -47,6 +48,14 @@ TFormButtonTemplate::TFormButtonTemplate(QWidget* parent)
     resize(370, 470);
     createMenus();
     FormCreate();
+}
+
+void TFormButtonTemplate::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 void TFormButtonTemplate::createControls()

@@ -75,6 +75,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The user cannot close it (a window manager may still offer a close
+    // box); the program still can.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();

@@ -262,12 +262,13 @@ TEST_F(Startup, ClosingAModifiedProjectAsksOnce)
     const struct {
         MessageAnswer answer;
         bool closes;
+        std::size_t messages;
     } cases[] = {
-        {MessageAnswer::Cancel, false},
-        // The save does not happen yet (no project file support here), so
-        // Yes must keep the window and the work.
-        {MessageAnswer::Yes, false},
-        {MessageAnswer::No, true},
+        {MessageAnswer::Cancel, false, 1},
+        // Without templates there is no button: the save is refused with
+        // its error, so Yes must keep the window.
+        {MessageAnswer::Yes, false, 2},
+        {MessageAnswer::No, true, 1},
     };
     start();
     for (const auto& c : cases) {
@@ -277,7 +278,7 @@ TEST_F(Startup, ClosingAModifiedProjectAsksOnce)
         FormMain->Modified = -1;
         EXPECT_EQ(FormMain->close(), c.closes) << int(c.answer);
         EXPECT_EQ(FormMain->isVisible(), !c.closes);
-        ASSERT_EQ(desktop.messages.size(), 1u);
+        ASSERT_EQ(desktop.messages.size(), c.messages);
         EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Do you want to save the current project?"));
         EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNoCancel);
     }

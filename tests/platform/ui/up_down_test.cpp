@@ -41,23 +41,27 @@ TEST(UpDown, TypedNumberIsKeptAsTyped)
     EXPECT_EQ(pair.upDown->position(), 500);
 }
 
-TEST(UpDown, PositionIsBroughtIntoRange)
+TEST(UpDown, TypedNumberOutsideTheRangeKeepsTheLastPosition)
 {
     const struct {
         int min, max;
         QString typed;
         int expected;
     } cases[] = {
-        {0, 1000, QStringLiteral("5000"), 1000},
-        {0, 1000, QStringLiteral("-3"), 0},
+        {0, 1000, QStringLiteral("5000"), 7},
+        {0, 1000, QStringLiteral("-3"), 7},
         {-100, 100, QStringLiteral(" -42 "), -42},
         {-99, 100, QStringLiteral("+100"), 100},
-        {1, 100, QStringLiteral("99999999999999999999"), 100},
-        {-40000, 40000, QStringLiteral("39000"), 32767},
-        {-40000, 40000, QStringLiteral("-39000"), -32768},
+        {1, 100, QStringLiteral("0"), 7},
+        {1, 100, QStringLiteral("500"), 7},
+        {1, 100, QStringLiteral("99999999999999999999"), 7},
+        {-40000, 40000, QStringLiteral("32767"), 32767},
+        {-40000, 40000, QStringLiteral("39000"), 7},
+        {-40000, 40000, QStringLiteral("-39000"), 7},
     };
     for (const auto& c : cases) {
         Pair pair(c.min, c.max);
+        pair.upDown->setPosition(7);
         pair.edit->setText(c.typed);
         EXPECT_EQ(pair.upDown->position(), c.expected) << c.typed.toStdString();
         EXPECT_EQ(pair.edit->text(), c.typed) << "reading the position leaves the typing alone";

@@ -1,0 +1,105 @@
+// Opening and saving a project of 100 buttons with three 100 x 30 states
+// each; opening includes what the canvas does before it shows the bar:
+// sizing auto-size buttons and rendering every state of every button.
+#include "platform/save_file.h"
+#include "project/button_auto_size.h"
+#include "project/project_file.h"
+#include "rendering/web_button_model.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+TTemplateConfig ShadedTemplate(int seed)
+{
+    TTemplateConfig t;
+    t.ImageCount = 3;
+    t.TransparentColor = clWhite;
+    for (int k = 1; k <= 3; ++k) {
+        t.stateImage(k) = k;
+        t.horEdge(k) = 8;
+        t.verEdge(k) = 8;
+        Bitmap b(100, 30, clWhite);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 3; x < 97; ++x)
+                b.setPixel(x, y, RGBColor(std::uint8_t(seed * 7 + y * 5), std::uint8_t(x * 2 + k * 40),
+                                          std::uint8_t(200 - y * 3)));
+        t.stateBitmap(k) = b;
+    }
+    return t;
+}
+
+TProject HundredButtons()
+{
+    TProject project;
+    for (int i = 0; i < 100; ++i) {
+        TProjectButton b;
+        b.Template = ShadedTemplate(i);
+        b.Config.Text = QStringLiteral("Button %1").arg(i + 1);
+        b.Config.Hint = b.Config.Text;
+        b.Config.NormalFont.Name = QStringLiteral("Arial");
+        b.Config.NormalFont.Size = 10;
+        b.Config.HotFont = b.Config.NormalFont;
+        b.Config.HotFont.Bold = true;
+        b.Config.NormalShadow = -1;
+        b.Config.NormalShadowDepth = 1;
+        b.Config.AutoSize = i % 2 == 0 ? -1 : 0;
+        b.Config.Width = 110;
+        b.Config.Height = 32;
+        b.Config.HAlign = 1;
+        b.Config.VAlign = 1;
+        b.Config.LinkEnabled = -1;
+        b.Config.LinkAddress = QStringLiteral("page%1.html").arg(i);
+        project.Buttons.push_back(std::move(b));
+    }
+    return project;
+}
+
+void BM_OpenProject100Buttons(benchmark::State& state)
+{
+    TProject source = HundredButtons();
+    const QByteArray bytes = WriteProject(source);
+    for (auto _ : state) {
+        Result<TProject> project = ReadProject(bytes);
+        if (!project) {
+            state.SkipWithError("the project did not read");
+            return;
+        }
+        std::vector<std::unique_ptr<WebButtonModel>> buttons;
+        for (TProjectButton& b : project->Buttons) {
+            if (b.Config.AutoSize)
+                SizeToContent(b.Config);
+            auto button = std::make_unique<WebButtonModel>(b.Template, b.Config);
+            button->RenderStates();
+            button->ShowIdleState();
+            buttons.push_back(std::move(button));
+        }
+        benchmark::DoNotOptimize(buttons.data());
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_OpenProject100Buttons)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+void BM_SaveProject100Buttons(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bar.zdp"));
+    const TProject buttons = HundredButtons();
+    for (auto _ : state) {
+        // Saving starts from copies of the canvas buttons.
+        TProject project = buttons;
+        const Status saved = SaveProjectFile(path, project);
+        if (!saved) {
+            state.SkipWithError("the project did not save");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SaveProject100Buttons)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "project/project_file.h"
+
+#include "platform/byte_stream.h"
+#include "platform/read_file.h"
+#include "platform/save_file.h"
+#include "project/bar_layout.h"
+#include "project/button_config_block.h"
+#include "rendering/template_file.h"
+
+#include <QObject>
+
+#include <algorithm>
+
+namespace {
+
+// Far above any real project (a hundred buttons with three states take a
+// few megabytes), low enough that a stray file never fills the memory.
+constexpr qint64 kMaxProjectFileBytes = 256 * 1024 * 1024;
+
+constexpr int kHeaderValues = 7;      // version 3
+constexpr int kOlderHeaderValues = 6; // no spacing
+
+void WriteTemplateBlock(ByteWriter& out, TTemplateConfig& tpl)
+{
+    WriteTemplateSettings(out, tpl);
+    WriteStateBlocks(out, tpl);
+}
+
+Status ReadTemplateBlock(ByteReader& in, TTemplateConfig& tpl, ProjectLayout layout)
+{
+    const Status settings = ReadTemplateSettings(
+        in, tpl, layout == ProjectLayout::Version3 ? TemplateSettingsLayout::Current : TemplateSettingsLayout::Older);
+    if (!settings)
+        return settings;
+    return ReadStateBlocks(in, tpl);
+}
+
+Error buttonError(int index, const QString& message)
+{
+    return failure(QObject::tr("Button %1: %2").arg(index + 1).arg(message));
+}
+
+} // namespace
+
+QByteArray WriteProject(TProject& project)
+{
+    QByteArray bytes;
+    ByteWriter out(bytes);
+    out.writeI32(kProjectFileVersion);
+    out.writeI32(project.Orientation);
+    out.writeI32(project.StateMode);
+    out.writeI32(project.FitToLargest);
+    // The spacing control holds a 16-bit position.
+    out.writeI32(std::int16_t(project.Spacing));
+    out.writeI32(std::int32_t(project.BackColor));
+    out.writeI32(std::int32_t(project.Buttons.size()));
+    for (TProjectButton& button : project.Buttons) {
+        WriteTemplateBlock(out, button.Template);
+        WriteButtonConfig(out, button.Config);
+    }
+    return bytes;
+}
+
+Result<TProject> ReadProject(const QByteArray& bytes)
+{
+    ByteReader in(bytes);
+    std::int32_t version = 0;
+    (void)in.readI32(version);
+    const ProjectLayout layout = version == kProjectFileVersion ? ProjectLayout::Version3 : ProjectLayout::Older;
+    const int headerValues = layout == ProjectLayout::Version3 ? kHeaderValues : kOlderHeaderValues;
+    if (bytes.size() < headerValues * 4)
+        return failure(QObject::tr("The file is too short (%1 bytes) to be a project file.").arg(bytes.size()));
+
+    TProject project;
+    std::int32_t orientation = 0, stateMode = 0, fit = 0, spacing = 0, backColor = 0, count = 0;
+    (void)in.readI32(orientation);
+    (void)in.readI32(stateMode);
+    (void)in.readI32(fit);
+    if (layout == ProjectLayout::Version3)
+        (void)in.readI32(spacing);
+    (void)in.readI32(backColor);
+    (void)in.readI32(count);
+    project.Orientation = std::clamp(orientation, 0, 1);
+    project.StateMode = std::clamp(stateMode, 0, 3);
+    project.FitToLargest = fit != 0 ? -1 : 0;
+    // The spacing control keeps the low 16 bits, within its range.
+    project.Spacing = std::clamp(int(std::int16_t(spacing)), kMinSpacing, kMaxSpacing);
+    project.BackColor = TColor(backColor);
+
+    // One button after the other: a count larger than the file ends in a
+    // shortage, never in a huge allocation.
+    for (std::int32_t i = 0; i < count; ++i) {
+        TProjectButton button;
+        Status read = ReadTemplateBlock(in, button.Template, layout);
+        if (!read)
+            return buttonError(int(i), read.message());
+        read = ReadButtonConfig(in, button.Config, layout);
+        if (!read)
+            return buttonError(int(i), read.message());
+        button.Config.BackColor = project.BackColor;
+        button.Config.StateMode = project.StateMode;
+        project.Buttons.push_back(std::move(button));
+    }
+    return project;
+}
+
+Result<TProject> LoadProjectFile(const QString& path)
+{
+    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxProjectFileBytes);
+    if (!bytes)
+        return bytes.error();
+    return ReadProject(*bytes);
+}
+
+Status SaveProjectFile(const QString& path, TProject& project)
+{
+    return SaveFileWhole(path, WriteProject(project));
+}

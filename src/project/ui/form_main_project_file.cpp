@@ -1,0 +1,141 @@
+// Save, Save as and Open: the main window between the project file and the
+// design canvas. A file is read whole into a project record first; the
+// canvas takes it over only when all of it was good.
+
+#include "project/ui/form_main.h"
+
+#include "platform/ui/color_swatch.h"
+#include "platform/ui/desktop_services.h"
+#include "platform/ui/up_down.h"
+#include "project/button_auto_size.h"
+#include "project/project_file.h"
+#include "rendering/ui/web_button.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+
+namespace {
+
+FileRequest ProjectFileRequest()
+{
+    FileRequest request;
+    request.filter = QString::fromLatin1(kProjectFileFilter);
+    request.defaultSuffix = QString::fromLatin1(kProjectFileSuffix);
+    return request;
+}
+
+} // namespace
+
+void TFormMain::ShowProjectCaption()
+{
+    setWindowTitle(ProjectFileName.isEmpty() ? QStringLiteral("Zandrel - [Untitled]")
+                                             : QStringLiteral("Zandrel - [%1]").arg(ProjectFileName));
+}
+
+TProject TFormMain::CurrentProject() const
+{
+    TProject project;
+    project.Orientation = CmbOrient->currentIndex();
+    project.StateMode = CmbState->currentIndex();
+    project.FitToLargest = ChkFitToLarge->isChecked() ? -1 : 0;
+    project.Spacing = UpdownSpacing->position();
+    project.BackColor = ShapeBackColor->brushColor();
+    for (const WebButtonModel* b : ButtonList.buttons())
+        project.Buttons.push_back({b->Template, b->Config});
+    return project;
+}
+
+SaveOutcome TFormMain::SaveProject()
+{
+    return saveProjectFile(false);
+}
+
+void TFormMain::TbnSaveClick()
+{
+    SaveProject();
+}
+
+void TFormMain::mnuSaveAsClick()
+{
+    saveProjectFile(true);
+}
+
+SaveOutcome TFormMain::saveProjectFile(bool alwaysAskName)
+{
+    if (ButtonList.empty()) {
+        Desktop().showError(this, QStringLiteral("There is no button in current project."));
+        return SaveOutcome::Failed;
+    }
+    QString path = ProjectFileName;
+    if (alwaysAskName || path.isEmpty()) {
+        FileRequest request = ProjectFileRequest();
+        request.fileName = ProjectFileName;
+        path = Desktop().saveFileName(this, request);
+        if (path.isEmpty())
+            return SaveOutcome::Cancelled;
+    }
+
+    TProject project = CurrentProject();
+    const Status saved = SaveProjectFile(path, project);
+    if (!saved) {
+        // The old file, the name and the modified mark stay: nothing is lost.
+        Desktop().showError(this, saved.message());
+        return SaveOutcome::Failed;
+    }
+    // The templates keep the sizes their images were written with.
+    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        for (int n = 1; n <= 3; ++n)
+            buttons[i]->Template.stateSize(n) = project.Buttons[i].Template.stateSize(n);
+
+    ProjectFileName = path;
+    ShowProjectCaption();
+    Modified = 0;
+    return SaveOutcome::Saved;
+}
+
+void TFormMain::TbnOpenClick()
+{
+    if (!ConfirmSaveBeforeDiscard(this, Modified != 0, [this] { return SaveProject(); }))
+        return;
+    const QString path = Desktop().openFileName(this, ProjectFileRequest());
+    if (path.isEmpty() || !LoadProject(path))
+        return;
+    ProjectFileName = path;
+    ShowProjectCaption();
+    Modified = 0;
+}
+
+bool TFormMain::LoadProject(const QString& path)
+{
+    Result<TProject> project = LoadProjectFile(path);
+    if (!project) {
+        Desktop().showError(this, QStringLiteral("The project file \"%1\" cannot be opened.\n%2")
+                                      .arg(QDir::toNativeSeparators(path), project.message()));
+        return false;
+    }
+    ShowProject(std::move(project).value());
+    return true;
+}
+
+void TFormMain::ShowProject(TProject project)
+{
+    ButtonList.clear();
+    CmbOrient->setCurrentIndex(project.Orientation);
+    CmbState->setCurrentIndex(project.StateMode);
+    ChkFitToLarge->setChecked(project.FitToLargest != 0);
+    UpdownSpacing->setPosition(project.Spacing);
+    ShapeBackColor->setBrushColor(project.BackColor);
+    ShowMoveHints();
+
+    for (TProjectButton& b : project.Buttons) {
+        if (b.Config.AutoSize)
+            SizeToContent(b.Config);
+        TWebButton* button = AppendButton(b.Template, b.Config);
+        button->Selected = ButtonList.count() == 1 ? -1 : 0;
+        button->Down = 0;
+    }
+    RelayoutButtons(true);
+    ShowSelectedButtonOptions();
+}

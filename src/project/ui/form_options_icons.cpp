@@ -1,0 +1,66 @@
+// Choosing the icon of a state: the file is checked by a test load before
+// any button takes it, and is stored relative to the program folder.
+#include "project/ui/form_options.h"
+
+#include "platform/program_folder.h"
+#include "platform/ui/desktop_services.h"
+#include "rendering/icon_files.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// The classic filter's patterns in the dialog's notation (blanks between
+// patterns).
+const QString kIconFilter = QStringLiteral("All files (*.gif *.ico *.bmp *.jpg *.jpeg);;"
+                                           "Gif files (*.gif);;"
+                                           "Icon files (*.ico);;"
+                                           "Bitmap files (*.bmp);;"
+                                           "JPEG files (*.jpg *.jpeg)");
+
+QString invalidFileMessage(int kind)
+{
+    switch (kind) {
+    case kImageFileGif:
+        return QStringLiteral("Invalid GIF file!");
+    case kImageFileIco:
+        return QStringLiteral("Invalid ICON file!");
+    case kImageFileBmp:
+        return QStringLiteral("Invalid BITMAP file!");
+    default:
+        return QStringLiteral("Invalid JPEG file!");
+    }
+}
+
+void showError(QWidget* parent, const QString& text)
+{
+    Desktop().message(parent, {text, QString(), MessageIcon::Error, MessageButtons::Ok});
+}
+
+} // namespace
+
+void TFormOptions::browseIcon(bool hot)
+{
+    FileRequest request;
+    request.folder = ProgramSubfolder(QStringLiteral("images"));
+    request.filter = kIconFilter;
+    const QString file = Desktop().openFileName(this, request);
+    if (file.isEmpty())
+        return;
+
+    const int kind = GetImageFileType(file);
+    if (kind == kImageFileNone) {
+        showError(this, QStringLiteral("File not exist!"));
+        return;
+    }
+    const Result<QImage> picture = ReadIconFile(file, kind);
+    if (!picture || picture->isNull()) {
+        showError(this, invalidFileMessage(kind));
+        return;
+    }
+
+    QLineEdit* edit = hot ? EditIconHot : EditIconNormal;
+    edit->setText(MakeIconPathRelative(file));
+    const QString icon = TrimmedText(edit->text());
+    editSelected(SizeRule::FollowsContent, [&](TButtonConfig& c) { (hot ? c.HotIcon : c.NormalIcon) = icon; });
+}

@@ -1,0 +1,155 @@
+// The editing handlers of the "Link & Popup submenu" page. The link and
+// menu fields are written only while their check box is on; the check
+// boxes themselves write only their own flag, so switching a link or a
+// menu off keeps its values for switching it on again.
+#include "project/ui/form_options.h"
+
+#include "app/web_addresses.h"
+#include "platform/ui/desktop_services.h"
+#include "project/ui/form_main.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+void TFormOptions::connectLinkEditing()
+{
+    connect(ChkAddress, &TUserCheckBox::mouseReleased, this, &TFormOptions::ChkAddressMouseUp);
+    connect(EditLinkAddress, &TUserLineEdit::keyReleased, this, &TFormOptions::EditLinkAddressKeyUp);
+    // Free text: a chosen item and every typed change count.
+    connect(CmbLinkTarget, &QComboBox::activated, this, &TFormOptions::CmbLinkTargetChange);
+    connect(CmbLinkTarget->lineEdit(), &QLineEdit::textEdited, this, &TFormOptions::CmbLinkTargetChange);
+    connect(ChkMenu, &TUserCheckBox::mouseReleased, this, &TFormOptions::ChkMenuMouseUp);
+    connect(CmbMenu, &QComboBox::activated, this, &TFormOptions::CmbMenuChange);
+    connect(RdoMouseOver, &TUserRadioButton::mouseReleased, this, &TFormOptions::RdoMouseOverMouseUp);
+    connect(RdoMouseDown, &TUserRadioButton::mouseReleased, this, &TFormOptions::RdoMouseOverMouseUp);
+    connect(UpDownMenuPosX, &TUpDown::clicked, this, &TFormOptions::UpDownMenuPosXClick);
+    connect(UpDownMenuPosX, &TUpDown::editKeyReleased, this, &TFormOptions::EditMenuPosXKeyUp);
+    connect(UpDownMenuPosY, &TUpDown::clicked, this, &TFormOptions::UpDownMenuPosYClick);
+    connect(UpDownMenuPosY, &TUpDown::editKeyReleased, this, &TFormOptions::EditMenuPosYKeyUp);
+    connect(CmbMenuHorDirection, &QComboBox::activated, this, &TFormOptions::CmbMenuHorDirectionChange);
+    connect(CmbMenuHorLeft, &QComboBox::activated, this, &TFormOptions::CmbMenuHorLeftChange);
+    connect(CmbMenuVerDirection, &QComboBox::activated, this, &TFormOptions::CmbMenuVerDirectionChange);
+    connect(CmbMenuVerLeft, &QComboBox::activated, this, &TFormOptions::CmbMenuVerLeftChange);
+    connect(BtnMenuManager, &QPushButton::clicked, this, &TFormOptions::BtnMenuManagerClick);
+    connect(BtnAddressHelp, &QToolButton::clicked, this, &TFormOptions::BtnAddressHelpClick);
+}
+
+void TFormOptions::ChkAddressMouseUp()
+{
+    const std::int32_t on = StoredFlag(ChkAddress->isChecked());
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.LinkEnabled = on; });
+}
+
+void TFormOptions::EditLinkAddressKeyUp()
+{
+    if (!ChkAddress->isChecked())
+        return;
+    const QString address = TrimmedText(EditLinkAddress->text());
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.LinkAddress = address; });
+}
+
+void TFormOptions::CmbLinkTargetChange()
+{
+    if (!ChkAddress->isChecked())
+        return;
+    const QString target = TrimmedText(CmbLinkTarget->currentText());
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.LinkTarget = target; });
+}
+
+void TFormOptions::ChkMenuMouseUp()
+{
+    const std::int32_t on = StoredFlag(ChkMenu->isChecked());
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuEnabled = on; });
+}
+
+void TFormOptions::CmbMenuChange()
+{
+    if (!ChkMenu->isChecked())
+        return;
+    const QString name = TrimmedText(CmbMenu->currentText());
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuName = name; });
+}
+
+void TFormOptions::RdoMouseOverMouseUp()
+{
+    if (!ChkMenu->isChecked())
+        return;
+    const std::int32_t onMouseOver = StoredFlag(RdoMouseOver->isChecked());
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuOnMouseOver = onMouseOver; });
+}
+
+void TFormOptions::UpDownMenuPosXClick()
+{
+    if (!ChkMenu->isChecked())
+        return;
+    const std::int32_t x = UpDownMenuPosX->position();
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuOffsetX = x; });
+}
+
+void TFormOptions::EditMenuPosXKeyUp()
+{
+    UpDownMenuPosXClick();
+}
+
+void TFormOptions::UpDownMenuPosYClick()
+{
+    if (!ChkMenu->isChecked())
+        return;
+    const std::int32_t y = UpDownMenuPosY->position();
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuOffsetY = y; });
+}
+
+void TFormOptions::EditMenuPosYKeyUp()
+{
+    UpDownMenuPosYClick();
+}
+
+void TFormOptions::CmbMenuHorDirectionChange()
+{
+    if (!ChkMenu->isChecked())
+        return;
+    const std::int32_t index = CmbMenuHorDirection->currentIndex();
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuHorDirection = index; });
+}
+
+void TFormOptions::CmbMenuHorLeftChange()
+{
+    if (!ChkMenu->isChecked())
+        return;
+    const std::int32_t index = CmbMenuHorLeft->currentIndex();
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuHorPosition = index; });
+}
+
+void TFormOptions::CmbMenuVerDirectionChange()
+{
+    if (!ChkMenu->isChecked())
+        return;
+    const std::int32_t index = CmbMenuVerDirection->currentIndex();
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuVerDirection = index; });
+}
+
+void TFormOptions::CmbMenuVerLeftChange()
+{
+    if (!ChkMenu->isChecked())
+        return;
+    const std::int32_t index = CmbMenuVerLeft->currentIndex();
+    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuVerPosition = index; });
+}
+
+void TFormOptions::BtnMenuManagerClick()
+{
+    MenuManagerOutcome outcome = runMenuManager(CmbMenu->currentText());
+    // SetMenuList selects the first menu when the manager selected none.
+    SetMenuList(std::move(outcome.menus), outcome.selected);
+    // On purpose every option, not only the menu, goes into every selected
+    // button: the manager is where a bar's menus are set up together.
+    if (FormMain)
+        FormMain->ApplyOptionsToSelected();
+}
+
+void TFormOptions::BtnAddressHelpClick()
+{
+    Desktop().openInDefaultApplication(QString::fromLatin1(kLinkAddressHelpAddress));
+}

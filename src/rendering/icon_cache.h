@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+
+// Decoded button icons by file. A bar renders every button again after
+// each edit, and each render needs the icons of two states; reading and
+// decoding the same small files over and over is most of that work. An
+// entry is reused while its file looks unchanged (same size, modification
+// and status change times), so an icon redrawn on disk is read again.
+// Unreadable icons are remembered as null images as well.
+class IconCache {
+public:
+    using Reader = std::function<QImage(const QString& path)>;
+
+    explicit IconCache(Reader reader, int capacity = 256);
+
+    // The icon of the file at path (absolute), read through the reader on
+    // the first call and whenever the file changed since. Copies of one
+    // entry share their pixels (equal QImage::cacheKey).
+    QImage icon(const QString& path);
+
+    void clear();
+
+private:
+    struct Stamp {
+        qint64 size = -1;
+        QDateTime modified;
+        QDateTime changed;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        Stamp stamp;
+        QImage image;
+    };
+    static Stamp stampOf(const QString& path);
+
+    Reader reader_;
+    int capacity_;
+    std::mutex mutex_;
+    QHash<QString, Entry> entries_;
+};

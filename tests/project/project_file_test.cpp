@@ -1,0 +1,296 @@
+#include "project/button_config_block.h"
+#include "project/project_file.h"
+
+#include "platform/bmp_codec.h"
+#include "project_fixtures.h"
+#include "support/test_files.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace project_fixtures;
+
+namespace {
+
+QByteArray TemplateSettingsBytes(const TTemplateConfig& t)
+{
+    QByteArray bytes;
+    ByteWriter out(bytes);
+    WriteTemplateSettings(out, t);
+    return bytes;
+}
+
+QByteArray ButtonConfigBytes(const TButtonConfig& c)
+{
+    QByteArray bytes;
+    ByteWriter out(bytes);
+    WriteButtonConfig(out, c);
+    return bytes;
+}
+
+void ExpectSameTemplate(const TTemplateConfig& a, const TTemplateConfig& b)
+{
+    EXPECT_EQ(TemplateSettingsBytes(a), TemplateSettingsBytes(b));
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(a.isStatePresent(n), b.isStatePresent(n)) << "state " << n;
+        if (a.isStatePresent(n)) {
+            EXPECT_EQ(a.stateBitmap(n), b.stateBitmap(n)) << "state " << n;
+            EXPECT_EQ(a.stateSize(n), b.stateSize(n)) << "state " << n;
+        }
+    }
+}
+
+// What a stored button reads back as: the header gives the two values that
+// are not stored per button.
+TButtonConfig AsRead(TButtonConfig c, const TProject& p)
+{
+    c.BackColor = p.BackColor;
+    c.StateMode = p.StateMode;
+    return c;
+}
+
+TEST(ProjectFile, Version3RoundTripKeepsButtonsOrderHeaderAndBytes)
+{
+    TProject project = SampleProject();
+    const QByteArray bytes = WriteProject(project);
+    EXPECT_EQ(bytes.left(28), Le32(3) + Le32(1) + Le32(3) + Le32(-1) + Le32(12) +
+                                  Le32(std::int32_t(RGBColor(10, 20, 30))) + Le32(2));
+    // Text is written as UTF-8.
+    EXPECT_TRUE(bytes.contains(QByteArray("Caf\xc3\xa9 \xe2\x82\xac")));
+
+    const Result<TProject> back = ReadProject(bytes);
+    ASSERT_TRUE(back.ok()) << back.message().toStdString();
+    EXPECT_EQ(back->Orientation, 1);
+    EXPECT_EQ(back->StateMode, 3);
+    EXPECT_EQ(back->FitToLargest, -1);
+    EXPECT_EQ(back->Spacing, 12);
+    EXPECT_EQ(back->BackColor, RGBColor(10, 20, 30));
+    ASSERT_EQ(back->Buttons.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameTemplate(back->Buttons[i].Template, project.Buttons[i].Template);
+        EXPECT_EQ(back->Buttons[i].Config, AsRead(project.Buttons[i].Config, project));
+    }
+    EXPECT_EQ(back->Buttons[0].Config.Text, QStringLiteral("Home\r\nPage"));
+    EXPECT_TRUE(back->Buttons[0].Config.Hint.isEmpty());
+    EXPECT_TRUE(back->Buttons[0].Config.NormalIcon.isEmpty());
+    EXPECT_TRUE(back->Buttons[0].Config.NormalFont.Bold);
+    EXPECT_TRUE(back->Buttons[1].Config.HotFont.Underline);
+
+    TProject again = *back;
+    EXPECT_EQ(WriteProject(again), bytes);
+}
+
+TEST(ProjectFile, OnlyPresentStatesTakeBytes)
+{
+    TProject project;
+    project.Buttons.push_back({NormalOnlyTemplate(), TButtonConfig()});
+    const QByteArray bytes = WriteProject(project);
+
+    const QByteArray image = EncodeBmp(NormalOnlyTemplate().StateBitmap1);
+    const TTemplateConfig& written = project.Buttons[0].Template;
+    EXPECT_EQ(written.StateSize1, image.size());
+    EXPECT_EQ(written.StateSize2, 0);
+    EXPECT_EQ(written.StateSize3, 0);
+    EXPECT_EQ(bytes.size(), 28 + kTemplateSettingsSize + 4 + image.size() + ButtonConfigBytes(TButtonConfig()).size());
+    EXPECT_EQ(bytes.mid(28 + kTemplateSettingsSize, 4 + image.size()), Le32(std::int32_t(image.size())) + image);
+
+    const Result<TProject> back = ReadProject(bytes);
+    ASSERT_TRUE(back.ok()) << back.message().toStdString();
+    const TTemplateConfig& t = back->Buttons[0].Template;
+    EXPECT_EQ(t.StateBitmap1, written.StateBitmap1);
+    EXPECT_FALSE(t.isStatePresent(2));
+    EXPECT_FALSE(t.isStatePresent(3));
+}
+
+TEST(ProjectFile, OlderLayoutReadsWithDefaultsAndItsOneLinkFlag)
+{
+    const struct {
+        std::int32_t flag;
+        std::int32_t version;
+        std::int32_t link;
+        std::int32_t menu;
+    } cases[] = {
+        {0, 2, 0, -1}, // no link: the menu
+        {-1, 2, -1, 0},
+        {1, 2, -1, 0}, // any non-zero value is set
+        {1, 0, -1, 0}, // every version but 3 is the older layout
+        {0, 4, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flag " << c.flag << " version " << c.version);
+        const Result<TProject> read = ReadProject(OlderProjectFile(c.flag, c.version));
+        ASSERT_TRUE(read.ok()) << read.message().toStdString();
+        EXPECT_EQ(read->Orientation, 0);
+        EXPECT_EQ(read->StateMode, 1);
+        EXPECT_EQ(read->Spacing, 0);
+        EXPECT_EQ(read->BackColor, RGBColor(0, 0, 128));
+        ASSERT_EQ(read->Buttons.size(), 1u);
+
+        const TTemplateConfig& t = read->Buttons[0].Template;
+        EXPECT_EQ(t.Invert, -1);
+        EXPECT_EQ(t.AdjustColor, 0);
+        EXPECT_EQ(t.AdjustColorValue, clWhite);
+        EXPECT_EQ(t.Brightness, 0);
+        EXPECT_EQ(t.Contrast, 0);
+        EXPECT_EQ(t.StateBitmap1, NormalOnlyTemplate().StateBitmap1);
+
+        const TButtonConfig& b = read->Buttons[0].Config;
+        EXPECT_EQ(b.LinkEnabled, c.link);
+        EXPECT_EQ(b.MenuEnabled, c.menu);
+        EXPECT_EQ(b.AdjustColor, 0);
+        EXPECT_EQ(b.AdjustColorValue, clWhite);
+        EXPECT_EQ(b.Brightness, 0);
+        EXPECT_EQ(b.Contrast, 0);
+        EXPECT_EQ(b.Text, QStringLiteral("Old"));
+        EXPECT_EQ(b.OffsetY, -2);
+        EXPECT_EQ(b.Hint, QStringLiteral("Old hint"));
+        EXPECT_EQ(b.BlueSource, 2);
+        EXPECT_EQ(b.NormalFont, Font("Arial", 10, true, false, false, RGBColor(0, 0, 0)));
+        EXPECT_EQ(b.NormalShadowColor, TColor(0x808080));
+        EXPECT_EQ(b.HotFont.Color, RGBColor(255, 0, 0));
+        EXPECT_EQ(b.LinkAddress, QStringLiteral("old.html"));
+        EXPECT_EQ(b.MenuName, QStringLiteral("OldMenu"));
+        EXPECT_EQ(b.MenuVerPosition, 2);
+        EXPECT_EQ(b.BackColor, RGBColor(0, 0, 128));
+        EXPECT_EQ(b.StateMode, 1);
+    }
+}
+
+TEST(ProjectFile, EmptyProjectsInBothLayouts)
+{
+    const QByteArray current = Le32(3) + Le32(1) + Le32(0) + Le32(0) + Le32(7) + Le32(0x00FF00) + Le32(0);
+    const QByteArray older = Le32(1) + Le32(1) + Le32(0) + Le32(0) + Le32(0x00FF00) + Le32(0);
+    const QByteArray negative = Le32(1) + Le32(1) + Le32(0) + Le32(0) + Le32(0x00FF00) + Le32(-4);
+    for (const QByteArray& bytes : {current, older, negative}) {
+        const Result<TProject> read = ReadProject(bytes);
+        ASSERT_TRUE(read.ok()) << read.message().toStdString();
+        EXPECT_TRUE(read->Buttons.empty());
+        EXPECT_EQ(read->Orientation, 1);
+        EXPECT_EQ(read->BackColor, TColor(0x00FF00));
+    }
+    EXPECT_EQ(ReadProject(current)->Spacing, 7);
+    EXPECT_EQ(ReadProject(older)->Spacing, 0);
+
+    TProject empty;
+    EXPECT_EQ(WriteProject(empty).size(), 28);
+}
+
+TEST(ProjectFile, BytesAfterTheLastButtonAreIgnored)
+{
+    TProject project = SampleProject();
+    const QByteArray bytes = WriteProject(project);
+    const Result<TProject> read = ReadProject(bytes + QByteArray("trailing junk"));
+    ASSERT_TRUE(read.ok()) << read.message().toStdString();
+    TProject back = *read;
+    EXPECT_EQ(WriteProject(back), bytes);
+}
+
+TEST(ProjectFile, ValuesOutsideTheirListsComeToTheNearestItem)
+{
+    TProject project = SampleProject();
+    project.Orientation = 5;
+    project.StateMode = -2;
+    project.FitToLargest = 7;
+    TButtonConfig& c = project.Buttons[0].Config;
+    c.VAlign = 9;
+    c.HAlign = -1;
+    c.RedSource = 3;
+    c.GreenSource = -7;
+    c.NormalIconAlign = 4;
+    c.HotIconAlign = -1;
+    c.MenuHorDirection = 2;
+    c.MenuHorPosition = -5;
+    c.MenuVerDirection = 100;
+    c.MenuVerPosition = 3;
+    c.AutoSize = 1;
+    QByteArray bytes = WriteProject(project);
+
+    const struct {
+        std::int32_t stored;
+        int spacing;
+    } spacings[] = {{0x12340005, 5}, {0x0001FFFF, 0}, {2000, 1000}, {-3, 0}};
+    for (const auto& s : spacings) {
+        bytes.replace(16, 4, Le32(s.stored));
+        const Result<TProject> read = ReadProject(bytes);
+        ASSERT_TRUE(read.ok()) << read.message().toStdString();
+        EXPECT_EQ(read->Spacing, s.spacing) << s.stored;
+        EXPECT_EQ(read->Orientation, 1);
+        EXPECT_EQ(read->StateMode, 0);
+        EXPECT_EQ(read->FitToLargest, -1);
+        const TButtonConfig& r = read->Buttons[0].Config;
+        EXPECT_EQ(r.VAlign, 2);
+        EXPECT_EQ(r.HAlign, 0);
+        EXPECT_EQ(r.RedSource, 2);
+        EXPECT_EQ(r.GreenSource, 0);
+        EXPECT_EQ(r.NormalIconAlign, 3);
+        EXPECT_EQ(r.HotIconAlign, 0);
+        EXPECT_EQ(r.MenuHorDirection, 1);
+        EXPECT_EQ(r.MenuHorPosition, 0);
+        EXPECT_EQ(r.MenuVerDirection, 1);
+        EXPECT_EQ(r.MenuVerPosition, 2);
+        EXPECT_EQ(r.AutoSize, -1) << "flags read as -1 or 0";
+    }
+}
+
+TEST(ProjectFile, TextThatIsNoUtf8ReadsAsWindows1252)
+{
+    TProject project;
+    project.Buttons.push_back({NormalOnlyTemplate(), TButtonConfig()});
+    project.Buttons[0].Config.Text = QStringLiteral("Caf_");
+    QByteArray bytes = WriteProject(project);
+    const qsizetype at = bytes.indexOf("Caf_");
+    ASSERT_GT(at, 0);
+    bytes[at + 3] = char(0xE9);
+
+    const Result<TProject> read = ReadProject(bytes);
+    ASSERT_TRUE(read.ok()) << read.message().toStdString();
+    EXPECT_EQ(read->Buttons[0].Config.Text, QStringLiteral("Caf\u00e9"));
+    TProject back = *read;
+    EXPECT_TRUE(WriteProject(back).contains("Caf\xc3\xa9"));
+}
+
+TEST(ProjectFile, DamagedFilesAreRefused)
+{
+    for (const BadFile& bad : BadProjectFiles()) {
+        const Result<TProject> read = ReadProject(bad.bytes);
+        ASSERT_FALSE(read.ok()) << bad.what.toStdString();
+        EXPECT_FALSE(read.message().isEmpty()) << bad.what.toStdString();
+    }
+}
+
+TEST(ProjectFile, ErrorsSayWhichButtonAndWhatIsWrong)
+{
+    const std::vector<BadFile> files = BadProjectFiles();
+    const auto message = [&](const QString& what) {
+        for (const BadFile& bad : files)
+            if (bad.what == what)
+                return ReadProject(bad.bytes).message();
+        return QString();
+    };
+    EXPECT_TRUE(message(QStringLiteral("a state size of -5")).startsWith(QStringLiteral("Button 1: ")));
+    EXPECT_TRUE(message(QStringLiteral("a state size of -5")).contains(QStringLiteral("-5")));
+    EXPECT_TRUE(message(QStringLiteral("a string length of 0x7FFFFFFF")).contains(QStringLiteral("text")));
+    EXPECT_TRUE(message(QStringLiteral("a state image that is no BMP")).contains(QStringLiteral("cannot be read")));
+    EXPECT_TRUE(message(QStringLiteral("cut after 3 bytes")).contains(QStringLiteral("too short")));
+}
+
+TEST(ProjectFile, FilesOnDisk)
+{
+    ScopedProgramFolder folder;
+    const QString path = folder.path() + QStringLiteral("bar.zdp");
+    TProject project = SampleProject();
+    ASSERT_TRUE(SaveProjectFile(path, project).ok());
+    const Result<TProject> read = LoadProjectFile(path);
+    ASSERT_TRUE(read.ok()) << read.message().toStdString();
+    EXPECT_EQ(read->Buttons.size(), 2u);
+
+    const Result<TProject> missing = LoadProjectFile(folder.path() + QStringLiteral("none.zdp"));
+    EXPECT_FALSE(missing.ok());
+    const Status noFolder = SaveProjectFile(folder.path() + QStringLiteral("no/such/folder.zdp"), project);
+    EXPECT_FALSE(noFolder.ok());
+}
+
+} // namespace
