@@ -1,6 +1,7 @@
 #include "web/color_reduction.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <queue>
@@ -225,7 +226,10 @@ std::vector<std::uint32_t> OctreeColors(const Bitmap& picture, int maxColors)
 {
     const std::vector<Bin> bins = GatherBins(picture);
     std::vector<Node> nodes(1);
-    nodes.reserve(bins.size() * 2 + 1);
+    // The root, the leaves, and below the root at most one inner node per
+    // bin on each of the five levels between (and never more than a full tree).
+    const std::size_t inner = std::min<std::size_t>(bins.size() * (kTreeDepth - 1), 8 + 64 + 512 + 4096 + 32768);
+    nodes.reserve(1 + bins.size() + inner);
     for (const Bin& bin : bins) {
         std::int32_t at = 0;
         for (int level = 0;; ++level) {
@@ -364,20 +368,36 @@ public:
 
 private:
     static constexpr int kLargeCells = 16 * 16 * 16;
-    static constexpr std::uint16_t kHitsBeforeSmallCells = 64;
+    static constexpr std::uint16_t kHitsBeforeSmallCells = 256;
     // A small cell's slot: its count, then up to seven entries in place;
     // a longer list lives in lists_ and the slot holds where.
     static constexpr std::uint32_t kSlot = 8;
 
     // Each entry carries its colour beside its number: one load per step.
     // Distance and number make one key, so the least key is the nearest
-    // entry with ties to the lower number, found without a branch.
+    // entry with ties to the lower number; four entries at a time, without
+    // a branch. Keys stay below 2^26, so signed lanes compare them rightly.
+    typedef int Quad __attribute__((vector_size(16)));
+
     int search(const std::uint32_t* c, std::uint32_t count, int r, int g, int b) const
     {
-        std::uint32_t best = UINT32_MAX;
-        for (std::uint32_t k = 0; k < count; ++k)
-            best = std::min(best, std::uint32_t(distance(c[k], r, g, b)) << 8 | c[k] >> 24);
-        return unique_[best & 0xFF];
+        std::uint32_t k = 0;
+        int best = INT32_MAX;
+        if (count >= 4) {
+            const Quad vr = Quad{} + r, vg = Quad{} + g, vb = Quad{} + b;
+            Quad least = Quad{} + INT32_MAX;
+            for (; k + 4 <= count; k += 4) {
+                Quad e;
+                std::memcpy(&e, c + k, sizeof e);
+                const Quad dr = vr - (e >> 16 & 0xFF), dg = vg - (e >> 8 & 0xFF), db = vb - (e & 0xFF);
+                const Quad key = (dr * dr + dg * dg + db * db) << 8 | (e >> 24 & 0xFF);
+                least = key < least ? key : least;
+            }
+            best = std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
+        }
+        for (; k < count; ++k)
+            best = std::min(best, distance(c[k], r, g, b) << 8 | int(c[k] >> 24));
+        return unique_[std::size_t(best & 0xFF)];
     }
     void fillSlot(std::uint32_t* slot, std::int32_t from, int lr, int lg, int lb)
     {

@@ -7,8 +7,8 @@
 TEST(BarPage, WrapsTheCodeOnTheBackgroundColour)
 {
     EXPECT_EQ(BarPageHtml(QStringLiteral("<table></table>"), 16777215, false),
-              QStringLiteral("<html>\r\n<head>\r\n</head>\r\n<body bgcolor=\"#FFFFFF\">\r\n<div align=\"center\">\r\n\r\n"
-                             "<table></table>\r\n\r\n</div>\r\n</body>\r\n</html>"));
+              QStringLiteral("<html>\r\n<head>\r\n</head>\r\n<body bgcolor=\"#FFFFFF\">\r\n"
+                             "<div align=\"center\">\r\n\r\n<table></table>\r\n\r\n</div>\r\n</body>\r\n</html>"));
 }
 
 TEST(BarPage, LocksTheContextMenuOnlyWhenAsked)
