@@ -9,6 +9,5 @@ void TFormMain::ReleaseOwnedData() {}
 void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
 void TFormMain::TbnMenuClick() {}
-void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}
 
