@@ -16,6 +16,20 @@ bool IsValidFileName(const QString& name)
     return true;
 }
 
+QString TrimBlanksAndControls(const QString& text)
+{
+    const auto blankOrControl = [](QChar c) {
+        return c.unicode() <= 0x20 || c.isSpace() || c.category() == QChar::Other_Control;
+    };
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && blankOrControl(text[first]))
+        ++first;
+    while (last > first && blankOrControl(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
 QString FindFileIgnoringCase(const QString& folder, const QString& fileName)
 {
     if (!IsValidFileName(fileName))
