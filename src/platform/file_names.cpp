@@ -1,5 +1,7 @@
 #include "platform/file_names.h"
 
+#include "platform/folder_listing.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,7 +40,8 @@ QString FindFileIgnoringCase(const QString& folder, const QString& fileName)
     const QString exact = dir.filePath(fileName);
     if (QFileInfo(exact).isFile())
         return exact;
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList names = ListFolder(folder, ListedEntries::Files);
+    names.sort();
     for (const QString& candidate : names) {
         if (candidate.compare(fileName, Qt::CaseInsensitive) == 0)
             return dir.filePath(candidate);
