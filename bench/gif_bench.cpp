@@ -1,9 +1,11 @@
 #include "photo_fixture.h"
 
 #include "platform/scratch_file.h"
+#include "project/button_list.h"
 #include "rendering/web_button_model.h"
 #include "web/bar_page.h"
 #include "web/button_gifs.h"
+#include "web/html_code.h"
 #include "web/color_reduction.h"
 
 #include <QTemporaryDir>
@@ -57,8 +59,8 @@ void BM_ButtonStateToGif(benchmark::State& state, bool photographic)
     }
 }
 
-// What a preview refresh writes: 20 buttons in "3 state", 60 GIF files, and
-// the page (here around a stand-in of the generated code's size).
+// What a preview refresh does besides the engine's loading: 20 buttons in
+// "3 state", their 60 GIF files, the pure HTML code of the bar and the page.
 void BM_PreviewRefreshOf20Buttons(benchmark::State& state)
 {
     TTemplateConfig t;
@@ -66,23 +68,24 @@ void BM_PreviewRefreshOf20Buttons(benchmark::State& state)
     t.StateImage1 = 1;
     t.StateImage2 = 2;
     t.StateImage3 = 3;
-    std::vector<std::unique_ptr<WebButtonModel>> owned;
-    std::vector<const WebButtonModel*> bar;
+    TButtonList list;
     for (int i = 0; i < 20; ++i) {
-        owned.push_back(std::make_unique<WebButtonModel>(t, TButtonConfig{}));
-        owned.back()->NormalImage = ButtonState(100 + i);
-        owned.back()->HotImage = ButtonState(100 + i, 31);
-        owned.back()->DownImage = ButtonState(100 + i, 29);
-        bar.push_back(owned.back().get());
+        TButtonConfig config;
+        config.Text = QStringLiteral("Button %1").arg(i);
+        config.LinkAddress = QStringLiteral("page%1.html").arg(i);
+        auto button = std::make_unique<WebButtonModel>(t, config);
+        button->NormalImage = ButtonState(100 + i);
+        button->HotImage = ButtonState(100 + i, 31);
+        button->DownImage = ButtonState(100 + i, 29);
+        list.append(std::move(button));
     }
-    QString code;
-    for (int i = 0; i < 20; ++i)
-        code += QStringLiteral("<tr><td><a href=\"page%1.html\"><img src=\"tbtn%1_0.gif\" name=\"tbtn%1\" "
-                               "onmouseover=\"over(%1)\" onmouseout=\"out(%1)\" border=\"0\"></a></td></tr>\r\n")
-                    .arg(i);
+    const std::vector<WebButtonModel*> buttons = list.buttons();
+    const std::vector<const WebButtonModel*> bar(buttons.begin(), buttons.end());
+    const MenuLoader noMenus = [](const QString&) { return std::optional<TBtnMenu>(); };
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/");
     for (auto _ : state) {
+        const QString code = MakeHtmlCode(TakeBarSnapshot(list, 2, 0, 0), QString(), QString(), QString(), noMenus);
         if (!ExportButtonGifs(folder, QString(), bar, 2, WriteScratchFile)
             || !WriteScratchFile(folder + QStringLiteral("preview.html"), BarPageHtml(code, clWhite, true).toUtf8()))
             state.SkipWithError("preview not written");

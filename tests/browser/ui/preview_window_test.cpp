@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -61,12 +62,42 @@ protected:
         ASSERT_EQ(box.size(), 2);
         const QPointF at(box[0].toDouble(), box[1].toDouble());
         QWidget* input = view()->focusProxy() ? view()->focusProxy() : view();
-        QMouseEvent move(QEvent::MouseMove, at, input->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        const QPointF local = input->mapFrom(view(), at.toPoint());
+        QMouseEvent move(QEvent::MouseMove, local, input->mapTo(input->window(), local), input->mapToGlobal(local),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier, QPointingDevice::primaryPointingDevice());
         QCoreApplication::sendEvent(input, &move);
     }
 };
 
 } // namespace
+
+TEST_F(PreviewWindowBrowserTest, ShowsThePageWithEachButtonsPictureAndItsRollOver)
+{
+    FormMain->CmbState->setCurrentIndex(2);
+    addTemplate();
+    makeButtons(3);
+    FormMain->ButtonList.button(1)->Config.Width = 140; // buttons of different widths
+    FormMain->RelayoutButtons(false);
+    FormPreview->btnRefreshClick();
+
+    const QUrl page = QUrl::fromLocalFile(folder.path() + QStringLiteral("preview/preview.html"));
+    ASSERT_TRUE(waitForPage(page));
+    const QVariantList widths = js(QStringLiteral("Array.from(document.images).map(i => i.naturalWidth)")).toList();
+    ASSERT_EQ(widths.size(), FormMain->ButtonList.count());
+    for (int i = 0; i < widths.size(); ++i)
+        EXPECT_EQ(widths[i].toInt(), FormMain->ButtonList.button(i)->NormalImage.width()) << "button " << i;
+
+    // The mouse over the second button shows its mouse-over picture. Until
+    // the page is first drawn the engine drops mouse moves: move again.
+    const auto src = [&] { return js(QStringLiteral("document.images[1].src")).toString(); };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            moveMouseOverImage(1);
+            return src().endsWith(QStringLiteral("tbtn1_1.gif"));
+        },
+        10000))
+        << src().toStdString();
+}
 
 TEST_F(PreviewWindowBrowserTest, NewWindowOpensInTheDefaultBrowser)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 // A stand-in for the embedded browser that records where it was sent, so
-// the preview window's tests never start the browser engine.
+// window tests never start the browser engine.
 
 #include "platform/ui/embedded_browser.h"
 
@@ -10,32 +10,24 @@
 
 #include <vector>
 
-struct BrowserLog {
-    int created = 0;
-    std::vector<QUrl> navigations;
-    int reloads = 0;
-};
-
 class FakeBrowser : public EmbeddedBrowser {
 public:
-    FakeBrowser(QWidget* parent, BrowserLog& log) : widget_(new QWidget(parent)), log_(log) { ++log_.created; }
+    explicit FakeBrowser(QWidget* parent) : widget_(new QWidget(parent)) {}
     QWidget* widget() override { return widget_; }
-    void navigate(const QUrl& url) override { log_.navigations.push_back(url); }
-    void reload() override { ++log_.reloads; }
+    void navigate(const QUrl& url) override { navigations.push_back(url); }
+    void reload() override { ++reloads; }
+
+    std::vector<QUrl> navigations;
+    int reloads = 0;
 
 private:
-    QWidget* widget_;
-    BrowserLog& log_;
+    QWidget* widget_; // owned by its parent
 };
 
-// Installs FakeBrowser for its lifetime; log holds what they were asked.
-class ScopedFakeBrowser {
+// Every embedded browser made during its lifetime is a FakeBrowser.
+class ScopedFakeBrowsers {
 public:
-    BrowserLog log;
-    ScopedFakeBrowser()
-        : scope_([this](QWidget* parent) { return std::make_unique<FakeBrowser>(parent, log); })
-    {
-    }
+    ScopedFakeBrowsers() : scope_([](QWidget* parent) { return std::make_unique<FakeBrowser>(parent); }) {}
 
 private:
     ScopedEmbeddedBrowserFactory scope_;

@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QToolButton>
 
 namespace {
@@ -15,7 +17,11 @@ protected:
     QString previewFolder() const { return folder.path() + QStringLiteral("preview/"); }
     QStringList previewFiles() const { return QDir(previewFolder()).entryList(QDir::Files, QDir::Name); }
 
-    ScopedFakeBrowser browser; // made before the windows, gone after them
+    // The preview window's browser, null until it had a page to show.
+    static FakeBrowser* browser() { return dynamic_cast<FakeBrowser*>(FormPreview->WebBrowserPreview()); }
+    static std::size_t navigations() { return browser() ? browser()->navigations.size() : 0; }
+
+    ScopedFakeBrowsers fakes; // made before the windows, gone after them
 };
 
 } // namespace
@@ -28,14 +34,23 @@ TEST_F(PreviewTest, CreatedWithItsCaptionsAndWithoutTheEngine)
     EXPECT_EQ(FormPreview->chkAutoRefresh->text(), QStringLiteral("Auto refresh preview"));
     EXPECT_FALSE(FormPreview->chkAutoRefresh->isChecked());
     EXPECT_TRUE(FormPreview->windowFlags() & Qt::WindowStaysOnTopHint);
-    // Shown at start-up on a blank page: no engine yet.
     EXPECT_TRUE(FormPreview->isVisible());
-    EXPECT_EQ(FormPreview->Address(), QUrl(QStringLiteral("about:blank")));
-    EXPECT_EQ(browser.log.created, 0);
 
-    // Until the window is first resized, the hint keeps its full stop.
+    // Until the window is first resized, the hint keeps its full stop. The
+    // engine starts only for a page in a visible window.
     TFormPreview fresh;
     EXPECT_EQ(fresh.btnMax->toolTip(), QStringLiteral("Maximize the preview window."));
+    EXPECT_EQ(fresh.Address(), QUrl(QStringLiteral("about:blank")));
+    fresh.show();
+    EXPECT_EQ(fresh.WebBrowserPreview(), nullptr);
+    fresh.hide();
+    const QUrl page = QUrl::fromLocalFile(folder.path() + QStringLiteral("page.html"));
+    fresh.Navigate(page);
+    EXPECT_EQ(fresh.WebBrowserPreview(), nullptr);
+    fresh.show();
+    auto* made = dynamic_cast<FakeBrowser*>(fresh.WebBrowserPreview());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->navigations, std::vector<QUrl>{page});
 }
 
 TEST_F(PreviewTest, CloseBoxHidesTheWindowAndClearsBothMenuChecks)
@@ -68,9 +83,10 @@ TEST_F(PreviewTest, HiddenPreviewWritesNothingOnAutoRefresh)
     FormPreview->chkAutoRefresh->setChecked(true);
     addTemplate();
     makeButtons(2);
+    const std::size_t before = navigations();
     FormMain->RelayoutButtons(FormMain->AutoRefreshPreview());
     EXPECT_TRUE(previewFiles().isEmpty());
-    EXPECT_EQ(browser.log.created, 0);
+    EXPECT_EQ(navigations(), before);
 }
 
 TEST_F(PreviewTest, PreviewFolderThatCannotBeMadeIsReportedAndNothingShown)
@@ -82,8 +98,77 @@ TEST_F(PreviewTest, PreviewFolderThatCannotBeMadeIsReportedAndNothingShown)
     FormPreview->show();
     FormPreview->btnRefreshClick();
     ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Can't create directory: ") + QDir::toNativeSeparators(previewFolder()));
+    EXPECT_EQ(desktop.messages[0].text,
+              QStringLiteral("Can't create directory: ") + QDir::toNativeSeparators(previewFolder()));
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
-    EXPECT_TRUE(browser.log.navigations.empty());
+    EXPECT_EQ(navigations(), 0u);
     EXPECT_EQ(FormPreview->Address(), QUrl(QStringLiteral("about:blank")));
+}
+
+TEST_F(PreviewTest, RelayoutWithAutoRefreshWritesPicturesAndPageAndShowsIt)
+{
+    FormPreview->chkAutoRefresh->setChecked(true);
+    FormMain->CmbState->setCurrentIndex(1);
+    addTemplate();
+    makeButtons(2);
+    FormMain->RelayoutButtons(FormMain->AutoRefreshPreview());
+    EXPECT_EQ(previewFiles(),
+              (QStringList{"preview.html", "tbtn0_0.gif", "tbtn0_1.gif", "tbtn1_0.gif", "tbtn1_1.gif"}));
+    const QUrl page = QUrl::fromLocalFile(previewFolder() + QStringLiteral("preview.html"));
+    EXPECT_EQ(FormPreview->Address(), page);
+    ASSERT_NE(browser(), nullptr);
+    ASSERT_FALSE(browser()->navigations.empty());
+    EXPECT_EQ(browser()->navigations.back(), page);
+
+    // The same page again: loaded afresh, for the pictures behind its names.
+    const int reloads = browser()->reloads;
+    FormPreview->btnRefreshClick();
+    EXPECT_EQ(browser()->reloads, reloads + 1);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(PreviewTest, EmbeddedPageLocksTheContextMenuAndTheExternalOneDoesNot)
+{
+    addTemplate();
+    makeButtons(1);
+    FormMain->ShapeBackColor->setBrushColor(16777215);
+    const QString path = previewFolder() + QStringLiteral("preview.html");
+
+    FormPreview->btnRefreshClick();
+    const QByteArray embedded = readWholeFile(path);
+    EXPECT_TRUE(embedded.contains("<body bgcolor=\"#FFFFFF\" oncontextmenu=\"return false;\">\r\n"));
+    EXPECT_TRUE(embedded.contains("tbtn0_0.gif"));
+
+    FormPreview->hide(); // the external preview works whatever the window's state
+    FormMain->PreviewinInternetExplorer1Click();
+    const QByteArray external = readWholeFile(path);
+    EXPECT_TRUE(external.contains("<body bgcolor=\"#FFFFFF\">\r\n"));
+    EXPECT_FALSE(external.contains("oncontextmenu"));
+    EXPECT_EQ(desktop.opened, QStringList{path});
+}
+
+TEST_F(PreviewTest, PageThatCannotBeWrittenIsReportedOnlyWhenAsked)
+{
+    addTemplate();
+    makeButtons(1);
+    // A folder in the way of the page.
+    ASSERT_TRUE(QFile::remove(previewFolder() + QStringLiteral("preview.html")));
+    ASSERT_TRUE(QDir().mkpath(previewFolder() + QStringLiteral("preview.html")));
+    ASSERT_NE(browser(), nullptr);
+    const std::size_t shown = navigations();
+    const int reloads = browser()->reloads;
+
+    FormPreview->chkAutoRefresh->setChecked(true);
+    FormMain->RelayoutButtons(FormMain->AutoRefreshPreview());
+    EXPECT_TRUE(desktop.messages.empty());
+
+    FormPreview->btnRefreshClick();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("preview.html")));
+
+    FormMain->PreviewinInternetExplorer1Click();
+    EXPECT_EQ(desktop.messages.size(), 2u);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_EQ(navigations(), shown);
+    EXPECT_EQ(browser()->reloads, reloads);
 }
