@@ -8,6 +8,5 @@ void TFormMain::ReleaseOwnedData() {}
 
 void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
-void TFormMain::TbnMenuClick() {}
 void TFormMain::TbnExportHtmlClick() {}
 
