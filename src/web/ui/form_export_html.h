@@ -123,10 +123,7 @@ private:
     QString ChosenInsertPage() const;
     void ReportNotCopied(const QStringList& names, const QString& resDir);
 
-    // The main window's generators. False when the kind of code (for a new
-    // page, or for a page chosen) cannot be made: an error box said so and
-    // nothing was written.
-    bool CodeAvailable(ExportCodeKind kind, bool newPage);
+    // The main window's generators.
     // The code that goes into the page; resDir receives the menu pictures
     // of pure HTML code (empty: none are copied).
     QString PageCode(const CodeSettings& settings, const ExportPlace& place, const QString& resDir,

@@ -2,19 +2,9 @@
 
 #include "web/ui/form_export_html.h"
 
-#include "platform/ui/desktop_services.h"
+#include "platform/ui/color_swatch.h"
 #include "project/ui/form_main.h"
-
-// Not part of the program yet: the page around the code of a new page.
-bool TFormExportHtml::CodeAvailable(ExportCodeKind, bool newPage)
-{
-    if (newPage) {
-        Desktop().showError(this, QStringLiteral("This version cannot write a new HTML file yet: please insert the "
-                                                 "code to an existing HTML file."));
-        return false;
-    }
-    return true;
-}
+#include "web/bar_page.h"
 
 QString TFormExportHtml::PageCode(const CodeSettings& settings, const ExportPlace& place, const QString& resDir,
                                   QStringList* notCopied)
@@ -37,5 +27,5 @@ QString TFormExportHtml::IncludeFileCode(const CodeSettings& settings, const Exp
 
 QString TFormExportHtml::NewPageText(const QString& code) const
 {
-    return code;
+    return BarPageHtml(code, FormMain->ShapeBackColor->brushColor(), false);
 }

@@ -38,8 +38,6 @@ bool TFormExportHtml::ExportNewPage()
         Desktop().showError(this, place.message());
         return false;
     }
-    if (!CodeAvailable(settings.Kind, true))
-        return false;
     for (const QString& dir : {QFileInfo(page).absolutePath() + QLatin1Char('/'), place->ResDir}) {
         if (const Status made = MakeExportFolder(dir); !made) {
             Desktop().showError(this, made.message());
@@ -77,8 +75,6 @@ void TFormExportHtml::BtnInsertClick()
         Desktop().showError(this, place.message());
         return;
     }
-    if (!CodeAvailable(settings.Kind, false))
-        return;
     RichEditInsertFile->setFocus();
     // The pictures are copied when the page is saved.
     const QString code = PageCode(settings, *place, QString(), nullptr);
@@ -119,8 +115,6 @@ bool TFormExportHtml::SaveInsertedPage()
         Desktop().showError(this, place.message());
         return false;
     }
-    if (!CodeAvailable(settings.Kind, false))
-        return false;
     if (const Status made = MakeExportFolder(place->ResDir); !made) {
         Desktop().showError(this, made.message());
         return false;

@@ -110,6 +110,8 @@ BarPageVariant ThroughWizard(std::string name, bool javascript, bool insert)
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(ExportWizard, BarPageScenario,
-                         testing::Values(ThroughWizard("InsertedPureHtml", false, true),
+                         testing::Values(ThroughWizard("NewPagePureHtml", false, false),
+                                         ThroughWizard("NewPageInclude", true, false),
+                                         ThroughWizard("InsertedPureHtml", false, true),
                                          ThroughWizard("InsertedInclude", true, true)),
                          BarPageVariantName);
