@@ -52,6 +52,42 @@ QPushButton* helpButton(QWidget* parent, const char* name)
 // Children of a radio button's choice sit below its text.
 constexpr int kIndent = 22;
 
+void makeHeading(QLabel* label)
+{
+    QFont font = label->font();
+    font.setPointSize(font.pointSize() + 4);
+    font.setBold(true);
+    label->setFont(font);
+}
+
+QLabel* picture(QWidget* parent, WizardPictureKind kind)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(WizardPicture(kind, QSize(150, 440)));
+    label->setAlignment(Qt::AlignTop);
+    return label;
+}
+
+QHBoxLayout* row(QWidget* stretched, QWidget* other)
+{
+    auto* layout = new QHBoxLayout;
+    layout->addWidget(stretched, 1);
+    layout->addWidget(other);
+    return layout;
+}
+
+// "Same folder as the HTML file." above "A sub folder:" with its name.
+void layOutResources(QGroupBox* box, QRadioButton* same, QRadioButton* subFolder, QLineEdit* name)
+{
+    auto* subFolderRow = new QHBoxLayout;
+    subFolderRow->addWidget(subFolder);
+    subFolderRow->addWidget(name, 1);
+    auto* layout = new QVBoxLayout(box);
+    layout->setSpacing(2);
+    layout->addWidget(same);
+    layout->addLayout(subFolderRow);
+}
+
 } // namespace
 
 TFormExportHtml::TFormExportHtml(QWidget* parent)
@@ -153,10 +189,7 @@ TFormExportHtml::TFormExportHtml(QWidget* parent)
 void TFormExportHtml::layOut()
 {
     // Step 1: the kind of code and the prefix, beside the wizard's picture.
-    QFont welcome = LblWelcome->font();
-    welcome.setPointSize(welcome.pointSize() + 4);
-    welcome.setBold(true);
-    LblWelcome->setFont(welcome);
+    makeHeading(LblWelcome);
     auto* domRow = new QHBoxLayout;
     domRow->setContentsMargins(kIndent, 0, 0, 0);
     domRow->addWidget(ChkDom);
@@ -186,42 +219,21 @@ void TFormExportHtml::layOut()
     auto* step1 = new QHBoxLayout(PnlStep1);
     step1->setContentsMargins(0, 0, 0, 0);
     step1->setSpacing(16);
-    auto* picture1 = new QLabel(PnlStep1);
-    picture1->setPixmap(WizardPicture(WizardPictureKind::Start, QSize(150, 440)));
-    picture1->setAlignment(Qt::AlignTop);
-    step1->addWidget(picture1);
+    step1->addWidget(picture(PnlStep1, WizardPictureKind::Start));
     step1->addLayout(choices, 1);
 
     // Step 2: a new page, or the page to insert into shown as text.
-    auto* exportFileRow = new QHBoxLayout;
-    exportFileRow->addWidget(EditExportFile, 1);
-    exportFileRow->addWidget(BtnBrowseExportFile);
-    auto* exportNewRow = new QHBoxLayout;
-    exportNewRow->addWidget(RdoExportNew);
-    exportNewRow->addWidget(EditExportNewFolder, 1);
-    auto* exportResources = new QVBoxLayout(GbxExportResources);
-    exportResources->setSpacing(2);
-    exportResources->addWidget(RdoExportSame);
-    exportResources->addLayout(exportNewRow);
+    layOutResources(GbxExportResources, RdoExportSame, RdoExportNew, EditExportNewFolder);
     auto* exportBranch = new QGridLayout;
     exportBranch->setContentsMargins(kIndent, 0, 0, 0);
     exportBranch->setHorizontalSpacing(12);
     exportBranch->addWidget(LblExportFile, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
-    exportBranch->addLayout(exportFileRow, 1, 0);
+    exportBranch->addLayout(row(EditExportFile, BtnBrowseExportFile), 1, 0);
     exportBranch->addWidget(GbxExportResources, 0, 1, 2, 1);
     exportBranch->setColumnStretch(0, 3);
     exportBranch->setColumnStretch(1, 2);
 
-    auto* insertFileRow = new QHBoxLayout;
-    insertFileRow->addWidget(EditInsertFile, 1);
-    insertFileRow->addWidget(BtnBrowse);
-    auto* insertNewRow = new QHBoxLayout;
-    insertNewRow->addWidget(RdoInsertNew);
-    insertNewRow->addWidget(EditInsertNewFolder, 1);
-    auto* insertResources = new QVBoxLayout(GbxInsertResources);
-    insertResources->setSpacing(2);
-    insertResources->addWidget(RdoInsertSame);
-    insertResources->addLayout(insertNewRow);
+    layOutResources(GbxInsertResources, RdoInsertSame, RdoInsertNew, EditInsertNewFolder);
     auto* editButtons = new QHBoxLayout;
     editButtons->addWidget(GbxInsertResources, 1);
     auto* commandColumn = new QVBoxLayout;
@@ -233,7 +245,7 @@ void TFormExportHtml::layOut()
     editButtons->addLayout(commandColumn);
     auto* insertBranch = new QVBoxLayout;
     insertBranch->setContentsMargins(kIndent, 0, 0, 0);
-    insertBranch->addLayout(insertFileRow);
+    insertBranch->addLayout(row(EditInsertFile, BtnBrowse));
     insertBranch->addWidget(RichEditInsertFile, 1);
     insertBranch->addLayout(editButtons);
 
@@ -247,10 +259,7 @@ void TFormExportHtml::layOut()
     step2->addLayout(insertBranch, 1);
 
     // Step 3: the end, with the way to the written files.
-    QFont finish = LblFinish->font();
-    finish.setPointSize(finish.pointSize() + 4);
-    finish.setBold(true);
-    LblFinish->setFont(finish);
+    makeHeading(LblFinish);
     auto* done = new QVBoxLayout;
     done->addWidget(LblFinish);
     done->addSpacing(16);
@@ -262,10 +271,7 @@ void TFormExportHtml::layOut()
     auto* step3 = new QHBoxLayout(PnlStep3);
     step3->setContentsMargins(0, 0, 0, 0);
     step3->setSpacing(16);
-    auto* picture3 = new QLabel(PnlStep3);
-    picture3->setPixmap(WizardPicture(WizardPictureKind::Finish, QSize(150, 440)));
-    picture3->setAlignment(Qt::AlignTop);
-    step3->addWidget(picture3);
+    step3->addWidget(picture(PnlStep3, WizardPictureKind::Finish));
     step3->addLayout(done, 1);
 
     auto* line = new QFrame(this);

@@ -74,6 +74,13 @@ std::string CrLfJoined(std::initializer_list<const char*> lines)
     return text;
 }
 
+// A new page of the wizard around the code's lines: on white, centred.
+std::string NewPageAround(std::initializer_list<const char*> codeLines)
+{
+    return "<html>\r\n<head>\r\n</head>\r\n<body bgcolor=\"#FFFFFF\">\r\n<div align=\"center\">\r\n\r\n"
+           + CrLfJoined(codeLines) + "\r\n\r\n</div>\r\n</body>\r\n</html>";
+}
+
 // A bar whose code does not hang on font metrics: two buttons of a fixed
 // size, the first with a link.
 void FixedBar()
@@ -101,13 +108,7 @@ TEST_F(ExportWizardNewPage, PureHtmlPageIsTheGoldenOne)
     exportTo(path(QStringLiteral("site.html")));
     ASSERT_EQ(FormExportHtml->FStep, 3);
     const QByteArray page = readWholeFile(path(QStringLiteral("site.html")));
-    EXPECT_EQ(page.toStdString(), CrLfJoined({
-        "<html>",
-        "<head>",
-        "</head>",
-        "<body bgcolor=\"#FFFFFF\">",
-        "<div align=\"center\">",
-        "",
+    EXPECT_EQ(page.toStdString(), NewPageAround({
         "<!-- Begin of Tovi web button menu code -->",
         "<script type=\"text/javascript\" language=\"JavaScript1.2\">",
         "<!--",
@@ -146,10 +147,6 @@ TEST_F(ExportWizardNewPage, PureHtmlPageIsTheGoldenOne)
         "<noscript>To display this page, you need to have JavaScript enabled. For more details, please visit <a href=https://www.corvane.example/zandrel/>Zandrel</a></noscript>",
         "<!-- End of Tovi web button menu code -->",
         "",
-        "",
-        "</div>",
-        "</body>",
-        "</html>",
     }));
 }
 
@@ -161,13 +158,7 @@ TEST_F(ExportWizardNewPage, IncludePageIsTheGoldenOne)
     exportTo(path(QStringLiteral("site.html")));
     ASSERT_EQ(FormExportHtml->FStep, 3);
     const QByteArray page = readWholeFile(path(QStringLiteral("site.html")));
-    EXPECT_EQ(page.toStdString(), CrLfJoined({
-        "<html>",
-        "<head>",
-        "</head>",
-        "<body bgcolor=\"#FFFFFF\">",
-        "<div align=\"center\">",
-        "",
+    EXPECT_EQ(page.toStdString(), NewPageAround({
         "<!-- Begin of Tovi web button menu code -->",
         "<div id=\"navtovi\"></div>",
         "<script language=\"javascript\" src=\"images/navtovi.js\"></script>",
@@ -175,10 +166,6 @@ TEST_F(ExportWizardNewPage, IncludePageIsTheGoldenOne)
         "<noscript>To display this page, you need to have JavaScript enabled. For more details, please visit <a href=https://www.corvane.example/zandrel/>Zandrel</a></noscript>",
         "<!-- End of Tovi web button menu code -->",
         "",
-        "",
-        "</div>",
-        "</body>",
-        "</html>",
     }));
     QString include;
     FormMain->GetJsCode(QStringLiteral("images"), QStringLiteral("nav"), true, QString(), include);
