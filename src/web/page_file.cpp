@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -81,47 +82,53 @@ PageFile PageFile::FromBytes(QByteArray bytes)
     PageFile page;
     page.bytes_ = std::move(bytes);
     const QByteArray& b = page.bytes_;
-    const qsizetype n = b.size();
-    qsizetype i = 0;
     if (b.startsWith("\xEF\xBB\xBF") && IsValidUtf8(b.mid(3))) {
         page.encoding_ = PageEncoding::Utf8WithBom;
-        i = 3;
+        page.textStart_ = 3;
     } else if (isAsciiOnly(b)) {
         page.encoding_ = PageEncoding::Ascii;
     } else {
         page.encoding_ = IsValidUtf8(b) ? PageEncoding::Utf8 : PageEncoding::Windows1252;
     }
-    const bool utf8 = page.encoding_ == PageEncoding::Utf8 || page.encoding_ == PageEncoding::Utf8WithBom;
+    const QByteArray body = b.mid(page.textStart_);
+    page.text_ = EditorLineBreaks(page.isUtf8() ? QString::fromUtf8(body) : DecodeWindows1252(body));
 
-    int crlf = 0, lf = 0, cr = 0;
-    page.text_.reserve(n);
-    page.offsets_.reserve(std::size_t(n) + 1);
-    while (i < n) {
-        const auto lead = static_cast<std::uint8_t>(b[i]);
-        if (lead == '\r') {
-            const bool pair = i + 1 < n && b[i + 1] == '\n';
-            (pair ? crlf : cr) += 1;
-            page.text_ += u'\n';
-            page.offsets_.push_back(i);
-            i += pair ? 2 : 1;
-            continue;
-        }
-        if (lead == '\n')
-            ++lf;
-        const int length = utf8 ? utf8Length(lead) : 1;
-        QString decoded = utf8 ? QString::fromUtf8(b.constData() + i, length) : DecodeWindows1252(b.mid(i, 1));
-        if (decoded == QChar(kParagraphSeparator))
-            decoded = QStringLiteral("\n");
-        for (const QChar c : decoded) {
-            page.text_ += c;
-            page.offsets_.push_back(i);
-        }
-        i += length;
-    }
-    page.offsets_.push_back(n);
+    const qsizetype crlf = body.count("\r\n");
+    const qsizetype cr = body.count('\r') - crlf;
+    const qsizetype lf = body.count('\n') - crlf;
     page.lineBreak_ = lf > crlf && lf >= cr ? QStringLiteral("\n") : cr > crlf && cr > lf ? QStringLiteral("\r")
                                                                                         : QStringLiteral("\r\n");
     return page;
+}
+
+bool PageFile::isUtf8() const
+{
+    return encoding_ == PageEncoding::Utf8 || encoding_ == PageEncoding::Utf8WithBom;
+}
+
+qsizetype PageFile::byteOffset(qsizetype index) const
+{
+    // Walks the bytes as the text was made from them: a line break of one
+    // or two bytes is one character, a UTF-8 sequence one character (two
+    // for a surrogate pair), any other byte one character.
+    const QByteArray& b = bytes_;
+    const qsizetype n = b.size();
+    qsizetype i = textStart_;
+    for (qsizetype chars = 0; chars < index && i < n;) {
+        const auto lead = static_cast<std::uint8_t>(b[i]);
+        if (lead == '\r') {
+            i += i + 1 < n && b[i + 1] == '\n' ? 2 : 1;
+            ++chars;
+        } else if (isUtf8()) {
+            const int length = utf8Length(lead);
+            i += length;
+            chars += length == 4 ? 2 : 1;
+        } else {
+            ++i;
+            ++chars;
+        }
+    }
+    return i;
 }
 
 QByteArray PageFile::bytesFor(const QString& edited) const
@@ -141,9 +148,9 @@ QByteArray PageFile::bytesFor(const QString& edited) const
     if (back > 0 && text_[n - back].isLowSurrogate())
         --back;
 
-    QByteArray out = bytes_.left(offsets_[std::size_t(front)]);
+    QByteArray out = bytes_.left(byteOffset(front));
     out += encodeNew(edited.mid(front, m - front - back), encoding_, lineBreak_);
-    out += bytes_.mid(offsets_[std::size_t(n - back)]);
+    out += bytes_.mid(byteOffset(n - back));
     return out;
 }
 

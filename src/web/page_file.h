@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <vector>
-
 // A page the user chose for code to be inserted into: the page is the
 // user's own file, so it is written back in its own encoding and with its
 // own line breaks, and every byte outside what changed stays as it was
@@ -43,9 +41,13 @@ public:
     QByteArray bytesFor(const QString& edited) const;
 
 private:
+    bool isUtf8() const;
+    // Where the bytes of text_[index] begin (the end of the file for index n).
+    qsizetype byteOffset(qsizetype index) const;
+
     QByteArray bytes_;
+    qsizetype textStart_ = 0; // after the byte order mark
     QString text_;
-    std::vector<qsizetype> offsets_; // byte where text_[i] begins; one more at the end
     PageEncoding encoding_ = PageEncoding::Ascii;
     QString lineBreak_;
 };

@@ -82,6 +82,16 @@ TEST(PageFile, KeepsMixedLineBreaksOutsideTheChange)
     EXPECT_EQ(page.bytesFor(edited), QByteArray("one\r\ntwo\nX\r\nYthree\rfour\r\n"));
 }
 
+TEST(PageFile, FindsItsBytesPastLongSequencesAndBreaks)
+{
+    // A pair of surrogates, U+2029 and CR LF before the change; a lone CR after it.
+    const QByteArray bytes("a\xF0\x9F\x98\x80" "b\xE2\x80\xA9" "c\r\nd\re");
+    const PageFile page = PageFile::FromBytes(bytes);
+    QString edited = page.text();
+    edited.insert(edited.indexOf(u'd') + 1, QStringLiteral("X"));
+    EXPECT_EQ(page.bytesFor(edited), QByteArray("a\xF0\x9F\x98\x80" "b\xE2\x80\xA9" "c\r\ndX\re"));
+}
+
 TEST(PageFile, WritesCharactersTheEncodingLacksAsNumericReferences)
 {
     const PageFile latin = PageFile::FromBytes("<p>\xE9</p>\n");
