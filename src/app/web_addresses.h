@@ -9,3 +9,6 @@ inline constexpr char kContactAddress[] = "https://www.corvane.example/contact/"
 inline constexpr char kHomePageAddress[] = "https://www.corvane.example/zandrel/";
 inline constexpr char kTemplateHelpAddress[] = "https://www.corvane.example/zandrel/help/templates.html";
 inline constexpr char kLinkAddressHelpAddress[] = "https://www.corvane.example/zandrel/help/link-addresses.html";
+inline constexpr char kExportWizardHelpAddress[] = "https://www.corvane.example/zandrel/help/export-wizard.html";
+inline constexpr char kDomOptionHelpAddress[] = "https://www.corvane.example/zandrel/help/export-wizard.html#w3c-dom";
+inline constexpr char kPrefixOptionHelpAddress[] = "https://www.corvane.example/zandrel/help/export-wizard.html#prefix";

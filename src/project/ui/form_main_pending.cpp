@@ -8,5 +8,3 @@ void TFormMain::ReleaseOwnedData() {}
 
 void TFormMain::mnuPopupNewBlankClick() {}
 void TFormMain::mnuPopupNewExamplesClick() {}
-void TFormMain::TbnExportHtmlClick() {}
-
