@@ -26,7 +26,7 @@ TFormMenuTemplate::TFormMenuTemplate(QWidget* parent)
     LvwMenuTemplate->setFixedWidth(170);
     auto* previewFrame = new QFrame(this);
     previewFrame->setFrameShape(QFrame::StyledPanel);
-    WebBrowserPreview = MakeEmbeddedBrowser(previewFrame);
+    WebBrowserPreview = MakeEmbeddedBrowser(previewFrame, BrowserScripts::Off);
     WebBrowserPreview->widget()->setObjectName(QStringLiteral("WebBrowserPreview"));
     auto* previewLayout = new QVBoxLayout(previewFrame);
     previewLayout->setContentsMargins(1, 1, 1, 1);
