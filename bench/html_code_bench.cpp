@@ -1,5 +1,6 @@
 // The pure HTML code of a large bar: the previews generate it anew on every
 // refresh, reading each menu button's menu from its file each time.
+#include "bench_menus.h"
 #include "menus/menu_storage.h"
 #include "project/button_list.h"
 #include "web/bar_snapshot.h"
@@ -12,20 +13,6 @@
 #include <map>
 
 namespace {
-
-TBtnMenu MenuOfEntries(const QString& name, int entries)
-{
-    TBtnMenu menu;
-    menu.Name = name;
-    menu.bAutosize = true;
-    for (int i = 0; i < entries; ++i) {
-        TBtnMenuItem item;
-        item.Text = QStringLiteral("Entry %1").arg(i);
-        item.Link = QStringLiteral("page%1.html").arg(i);
-        menu.Items.push_back(item);
-    }
-    return menu;
-}
 
 // 100 linked buttons in "3 state toggle"; every tenth opens its own menu of
 // 20 entries, stored in the program folder's "menu/". Argument 1 reads the
@@ -46,7 +33,7 @@ void BM_HtmlCodeOfLargeBar(benchmark::State& state)
         config.LinkEnabled = -1;
         config.LinkAddress = QStringLiteral("page%1.html").arg(i);
         if (i % 10 == 0) {
-            const TBtnMenu menu = MenuOfEntries(QStringLiteral("menu%1").arg(i), 20);
+            const TBtnMenu menu = LargeBenchMenu(QStringLiteral("menu%1").arg(i), 20);
             inMemory[menu.Name] = menu;
             if (!SaveMenuToIni(MenuFolder(), &menu))
                 state.SkipWithError("cannot write the menu files");
