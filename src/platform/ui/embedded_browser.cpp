@@ -17,6 +17,10 @@ public:
     WebEngineBrowser(QWidget* parent, BrowserScripts scripts) : view_(new QWebEngineView(parent))
     {
         view_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, scripts == BrowserScripts::On);
+        // Such a page cannot refuse the engine's own context menu (its
+        // oncontextmenu handler is a script): the view refuses it.
+        if (scripts == BrowserScripts::Off)
+            view_->setContextMenuPolicy(Qt::NoContextMenu);
         QObject::connect(view_->page(), &QWebEnginePage::newWindowRequested, view_,
                          [](QWebEngineNewWindowRequest& request) {
                              // The page's markup comes from menu and project files: it

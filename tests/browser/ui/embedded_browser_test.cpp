@@ -70,6 +70,7 @@ TEST(EmbeddedBrowser, ABrowserWithoutScriptsRunsNoneOfThePages)
     ASSERT_NE(view, nullptr);
     QTest::qWait(500);
     EXPECT_NE(view->title(), QLatin1String("ran"));
+    EXPECT_EQ(view->contextMenuPolicy(), Qt::NoContextMenu); // the page's own refusal was a script
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
