@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(MayOpenOutside, OnlyWebMailAndPageAddressesAfterAClick)
+TEST(MayOpenOutside, OnlyWebAndMailAddressesAndAfterAClickPageFiles)
 {
     const struct {
         const char* url;
@@ -14,7 +14,8 @@ TEST(MayOpenOutside, OnlyWebMailAndPageAddressesAfterAClick)
         {"mailto:someone@example.com", true, true},
         {"file:///home/u/site/a.html", true, true},
         {"file:///home/u/site/A.HTM", true, true},
-        {"https://example.com/", false, false}, // opened by script on its own
+        {"https://example.com/", false, true},
+        {"file:///home/u/site/a.html", false, false}, // opened by a script on its own
         {"file:///home/u/Downloads/run.desktop", true, false},
         {"file:///usr/bin/xterm", true, false},
         {"file:///home/u/site/a.html.sh", true, false},

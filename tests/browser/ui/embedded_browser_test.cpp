@@ -16,7 +16,8 @@
 namespace {
 
 // A page as a menu entry's text could make it: no click of the user's
-// anywhere, yet it opens windows and marks the title when its script runs.
+// anywhere, yet it asks to open a program and a page file, and marks the
+// title when its script runs.
 QString writeHostilePage(const QTemporaryDir& dir)
 {
     const QString page = dir.filePath(QStringLiteral("menu.html"));
@@ -24,7 +25,7 @@ QString writeHostilePage(const QTemporaryDir& dir)
     if (!file.open(QIODevice::WriteOnly))
         return {};
     file.write("<html><body><p>entry</p><img src=x onerror=\"window.open('file:///usr/bin/xterm');"
-               "window.open('https://example.com/?stolen');document.title='ran'\"></body></html>");
+               "window.open('file:///tmp/page.html');document.title='ran'\"></body></html>");
     return page;
 }
 
@@ -44,7 +45,7 @@ QWebEngineView* showPage(QWidget& parent, EmbeddedBrowser& browser, const QStrin
 
 } // namespace
 
-TEST(EmbeddedBrowser, APageOpeningWindowsByItselfNeverStartsAnythingOnTheDesktop)
+TEST(EmbeddedBrowser, APageOpeningLocalFilesByItselfNeverStartsAnythingOnTheDesktop)
 {
     ScopedDesktop desktop;
     QTemporaryDir dir;
