@@ -17,6 +17,9 @@ std::vector<NamedMenu> LoadMenusOfFolder(const QString& folder)
     std::vector<NamedMenu> menus;
     menus.reserve(size_t(files.size()));
     for (const QString& file : files) {
+        // ".ini" alone names no menu: no button could choose it.
+        if (file.size() <= 4)
+            continue;
         NamedMenu named;
         named.caption = file.left(file.size() - 4);
         named.file = file;

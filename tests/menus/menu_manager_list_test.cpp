@@ -59,8 +59,8 @@ TEST(MenuManagerList, ItemsAreNamedAfterTheirFilesWhateverTheNameKeySays)
 
 // A pipe or a link to a device named like a menu file is no menu: listing
 // it would offer a menu that can never be read (and a resync would hand it
-// to every button's menu list).
-TEST(MenuManagerList, PipesAndDeviceLinksAreNotListed)
+// to every button's menu list). Nor is a file named ".ini" alone.
+TEST(MenuManagerList, PipesDeviceLinksAndNamelessFilesAreNotListed)
 {
     ScopedProgramFolder home;
     home.write("menu/real.ini", MenuFileBytes("real", "x"));
@@ -68,6 +68,7 @@ TEST(MenuManagerList, PipesAndDeviceLinksAreNotListed)
     ASSERT_TRUE(MakeLink(QStringLiteral("/dev/zero"), MenuFolder() + QStringLiteral("zero.ini")));
     ASSERT_TRUE(MakeLink(MenuFolder() + QStringLiteral("real.ini"), MenuFolder() + QStringLiteral("linked.ini")));
     QDir().mkpath(MenuFolder() + QStringLiteral("folder.ini"));
+    home.write("menu/.ini", MenuFileBytes("", "x")); // a file without a name
     MenuManagerList list(MenuFolder());
     list.load();
     EXPECT_EQ(captions(list), (QStringList{"linked", "real"}));
