@@ -4,6 +4,7 @@
 // every tenth opens its own menu of 20 entries, stored in the program
 // folder's "menu/" (ZANDREL_HOME points at a temporary folder meanwhile).
 
+#include "bench_menus.h"
 #include "menus/menu_storage.h"
 #include "project/button_list.h"
 #include "web/bar_snapshot.h"
@@ -27,7 +28,7 @@ public:
             config.LinkEnabled = -1;
             config.LinkAddress = QStringLiteral("page%1.html").arg(i);
             if (i % 10 == 0) {
-                const TBtnMenu menu = menuOfEntries(QStringLiteral("menu%1").arg(i), 20);
+                const TBtnMenu menu = LargeBenchMenu(QStringLiteral("menu%1").arg(i), 20);
                 inMemory_[menu.Name] = menu;
                 if (!SaveMenuToIni(MenuFolder(), &menu))
                     state.SkipWithError("cannot write the menu files");
@@ -52,20 +53,6 @@ public:
     TButtonList list;
 
 private:
-    static TBtnMenu menuOfEntries(const QString& name, int entries)
-    {
-        TBtnMenu menu;
-        menu.Name = name;
-        menu.bAutosize = true;
-        for (int i = 0; i < entries; ++i) {
-            TBtnMenuItem item;
-            item.Text = QStringLiteral("Entry %1").arg(i);
-            item.Link = QStringLiteral("page%1.html").arg(i);
-            menu.Items.push_back(item);
-        }
-        return menu;
-    }
-
     QTemporaryDir home_;
     std::map<QString, TBtnMenu> inMemory_;
 };

@@ -1,5 +1,6 @@
 // Loading a menu by its name, as the code generators do for every menu
 // button on each preview refresh: find the file, read it, parse it.
+#include "bench_menus.h"
 #include "menus/menu_file_cache.h"
 #include "menus/menu_storage.h"
 
@@ -8,25 +9,11 @@
 
 namespace {
 
-TBtnMenu menuOfEntries(int entries)
-{
-    TBtnMenu menu;
-    menu.Name = "large";
-    for (int i = 0; i < entries; ++i) {
-        TBtnMenuItem item;
-        item.Text = QString("Entry %1\r\nsecond line").arg(i);
-        item.Link = QString("page%1.html").arg(i);
-        item.FontHot.Bold = true;
-        menu.Items.push_back(item);
-    }
-    return menu;
-}
-
 // The file unchanged since the last load: the preview refresh case.
 void BM_LoadMenuFromIni(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const TBtnMenu menu = menuOfEntries(int(state.range(0)));
+    const TBtnMenu menu = LargeBenchMenu(QStringLiteral("large"), int(state.range(0)));
     if (!SaveMenuToIni(dir.path(), &menu)) {
         state.SkipWithError("cannot write the menu file");
         return;
@@ -45,7 +32,7 @@ BENCHMARK(BM_LoadMenuFromIni)->Arg(200)->Unit(benchmark::kMicrosecond);
 void BM_LoadChangedMenuFromIni(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const TBtnMenu menu = menuOfEntries(int(state.range(0)));
+    const TBtnMenu menu = LargeBenchMenu(QStringLiteral("large"), int(state.range(0)));
     TBtnMenu loaded;
     for (auto _ : state) {
         state.PauseTiming();

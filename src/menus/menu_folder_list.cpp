@@ -2,17 +2,24 @@
 
 #include "menus/menu_storage.h"
 #include "platform/file_names.h"
+#include "platform/folder_listing.h"
 
-#include <QDir>
+#include <algorithm>
 
 std::vector<NamedMenu> LoadMenusOfFolder(const QString& folder)
 {
-    QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.ini")});
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    // Only regular files: a pipe or a device named like a menu is no menu.
+    QStringList files = ListFolder(folder, ListedEntries::Files, {QStringLiteral("*.ini")});
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
     std::vector<NamedMenu> menus;
     menus.reserve(size_t(files.size()));
     for (const QString& file : files) {
+        // ".ini" alone names no menu: no button could choose it.
+        if (file.size() <= 4)
+            continue;
         NamedMenu named;
         named.caption = file.left(file.size() - 4);
         named.file = file;

@@ -112,11 +112,8 @@ public:
             add(out_, {u"width:", number(m.Width), u"px;height:", number(m.Height), u"px;"});
         if (m.bBgColor)
             add(out_, {u"background-color:#", hex(m.BgColor), u";"});
-        if (m.bBgImage) {
-            add(out_, {u"background-image:"});
-            url(out_, m.BgImage);
-            add(out_, {u";"});
-        }
+        if (m.bBgImage)
+            backgroundImage(out_, m.BgImage);
         if (!m.bBrSetParts) {
             border(u"border:", m.BrSize, m.BrColor, m.BrStyle);
         } else {
@@ -180,9 +177,9 @@ public:
     }
 
 private:
-    void url(TextBuffer& to, const QString& picture) const
+    void backgroundImage(TextBuffer& to, const QString& picture) const
     {
-        add(to, {u"url(", folder_, EscapeUrlName(picture), u")"});
+        add(to, {u"background-image:url(", folder_, EscapeUrlName(picture), u");"});
     }
 
     void img(const QString& picture)
@@ -207,11 +204,8 @@ private:
                      u"px #", hex(s.brColor), u" ", CssKeywordOr(s.brStyle, kDefaultBorderStyle), u";"});
         if (s.bBgColor)
             add(state_, {u"background-color:#", hex(s.bgColor), u";"});
-        if (s.bBgImage) {
-            add(state_, {u"background-image:"});
-            url(state_, s.bgImage);
-            add(state_, {u";"});
-        }
+        if (s.bBgImage)
+            backgroundImage(state_, s.bgImage);
         add(state_, {u"}\r\n"});
     }
 

@@ -3,6 +3,7 @@
 #include "menus/menu_storage.h"
 #include "support/menu_files.h"
 #include "support/file_size_limit.h"
+#include "support/special_files.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -54,6 +55,23 @@ TEST(MenuManagerList, ItemsAreNamedAfterTheirFilesWhateverTheNameKeySays)
         EXPECT_TRUE(list.at(c.index).readError.isEmpty()) << c.index;
     }
     EXPECT_EQ(list.at(0).menu.Items.at(0).Text, "of a");
+}
+
+// A pipe or a link to a device named like a menu file is no menu: listing
+// it would offer a menu that can never be read (and a resync would hand it
+// to every button's menu list). Nor is a file named ".ini" alone.
+TEST(MenuManagerList, PipesDeviceLinksAndNamelessFilesAreNotListed)
+{
+    ScopedProgramFolder home;
+    home.write("menu/real.ini", MenuFileBytes("real", "x"));
+    ASSERT_TRUE(MakePipe(MenuFolder() + QStringLiteral("pipe.ini")));
+    ASSERT_TRUE(MakeLink(QStringLiteral("/dev/zero"), MenuFolder() + QStringLiteral("zero.ini")));
+    ASSERT_TRUE(MakeLink(MenuFolder() + QStringLiteral("real.ini"), MenuFolder() + QStringLiteral("linked.ini")));
+    QDir().mkpath(MenuFolder() + QStringLiteral("folder.ini"));
+    home.write("menu/.ini", MenuFileBytes("", "x")); // a file without a name
+    MenuManagerList list(MenuFolder());
+    list.load();
+    EXPECT_EQ(captions(list), (QStringList{"linked", "real"}));
 }
 
 TEST(MenuManagerList, AFileThatCannotBeReadKeepsItsItemAndSaysWhy)

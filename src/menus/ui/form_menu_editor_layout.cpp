@@ -91,7 +91,7 @@ void TFormMenuEditor::buildControls()
 
     auto* previewFrame = new QFrame(this);
     previewFrame->setFrameShape(QFrame::StyledPanel);
-    WebBrowserMenu = MakeEmbeddedBrowser(previewFrame);
+    WebBrowserMenu = MakeEmbeddedBrowser(previewFrame, BrowserScripts::Off);
     auto* previewLayout = new QVBoxLayout(previewFrame);
     previewLayout->setContentsMargins(1, 1, 1, 1);
     previewLayout->addWidget(WebBrowserMenu->widget());

@@ -2,6 +2,7 @@
 
 #include "menus/menu_preview_page.h"
 #include "menus/menu_storage.h"
+#include "platform/ui/desktop_services.h"
 #include "platform/ui/embedded_browser.h"
 
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ TFormMenuTemplate::TFormMenuTemplate(QWidget* parent)
     LvwMenuTemplate->setFixedWidth(170);
     auto* previewFrame = new QFrame(this);
     previewFrame->setFrameShape(QFrame::StyledPanel);
-    WebBrowserPreview = MakeEmbeddedBrowser(previewFrame);
+    WebBrowserPreview = MakeEmbeddedBrowser(previewFrame, BrowserScripts::Off);
     WebBrowserPreview->widget()->setObjectName(QStringLiteral("WebBrowserPreview"));
     auto* previewLayout = new QVBoxLayout(previewFrame);
     previewLayout->setContentsMargins(1, 1, 1, 1);
@@ -50,10 +51,10 @@ TFormMenuTemplate::TFormMenuTemplate(QWidget* parent)
     buttons->addWidget(BtnCancel);
     root->addLayout(buttons);
 
-    connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnOk, &QPushButton::clicked, this, &TFormMenuTemplate::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(LvwMenuTemplate, &QListWidget::itemSelectionChanged, this, &TFormMenuTemplate::LvwMenuTemplateSelectItem);
-    connect(LvwMenuTemplate, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(LvwMenuTemplate, &QListWidget::itemDoubleClicked, this, &TFormMenuTemplate::BtnOkClick);
 
     WebBrowserPreview->navigate(QUrl(QStringLiteral("about:blank")));
     ReloadTemplates();
@@ -92,6 +93,19 @@ const TBtnMenu* TFormMenuTemplate::selectedMenu() const
         return nullptr;
     const int index = selected.front()->data(Qt::UserRole).toInt();
     return index >= 0 && index < int(templates_.size()) ? &templates_[size_t(index)].menu : nullptr;
+}
+
+void TFormMenuTemplate::BtnOkClick()
+{
+    const QList<QListWidgetItem*> selected = LvwMenuTemplate->selectedItems();
+    if (!selected.isEmpty()) {
+        const int index = selected.front()->data(Qt::UserRole).toInt();
+        if (index >= 0 && index < int(templates_.size()) && !templates_[size_t(index)].readError.isEmpty()) {
+            Desktop().showError(this, templates_[size_t(index)].readError);
+            return;
+        }
+    }
+    accept();
 }
 
 void TFormMenuTemplate::LvwMenuTemplateSelectItem()

@@ -38,6 +38,9 @@ public:
 
 public slots:
     void LvwMenuTemplateSelectItem();
+    // Closes with OK, unless the selected template could not be read: its
+    // empty record would replace the menu's settings with zeros.
+    void BtnOkClick();
 
 private:
     std::vector<NamedMenu> templates_;

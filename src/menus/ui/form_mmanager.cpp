@@ -66,7 +66,7 @@ void TFormMManager::buildControls()
 
     auto* previewFrame = new QFrame(this);
     previewFrame->setFrameShape(QFrame::StyledPanel);
-    WebMenuPreview = MakeEmbeddedBrowser(previewFrame);
+    WebMenuPreview = MakeEmbeddedBrowser(previewFrame, BrowserScripts::Off);
     WebMenuPreview->widget()->setObjectName(QStringLiteral("WebMenuPreview"));
     auto* previewLayout = new QVBoxLayout(previewFrame);
     previewLayout->setContentsMargins(1, 1, 1, 1);

@@ -1,22 +1,32 @@
 #include "platform/ui/embedded_browser.h"
 
+#include "platform/outside_addresses.h"
 #include "platform/ui/desktop_services.h"
 
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
 
-// The engine's view. A link that asks for a new window opens in the user's
-// default browser: the embedded one shows only our own page.
+// The engine's view. A link the user clicks that asks for a new window opens
+// in the user's default browser: the embedded one shows only our own page.
 class WebEngineBrowser : public EmbeddedBrowser {
 public:
-    explicit WebEngineBrowser(QWidget* parent) : view_(new QWebEngineView(parent))
+    WebEngineBrowser(QWidget* parent, BrowserScripts scripts) : view_(new QWebEngineView(parent))
     {
+        view_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, scripts == BrowserScripts::On);
+        // Such a page cannot refuse the engine's own context menu (its
+        // oncontextmenu handler is a script): the view refuses it.
+        if (scripts == BrowserScripts::Off)
+            view_->setContextMenuPolicy(Qt::NoContextMenu);
         QObject::connect(view_->page(), &QWebEnginePage::newWindowRequested, view_,
                          [](QWebEngineNewWindowRequest& request) {
-                             Desktop().openInDefaultApplication(request.requestedUrl().toString());
+                             // The page's markup comes from menu and project files: it
+                             // may not open windows on its own nor start programs.
+                             if (MayOpenOutside(request.requestedUrl(), request.isUserInitiated()))
+                                 Desktop().openInDefaultApplication(request.requestedUrl().toString());
                          });
     }
     QWidget* widget() override { return view_; }
@@ -35,11 +45,11 @@ EmbeddedBrowserFactory& installedFactory()
 
 } // namespace
 
-std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent)
+std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent, BrowserScripts scripts)
 {
     if (installedFactory())
         return installedFactory()(parent);
-    return std::make_unique<WebEngineBrowser>(parent);
+    return std::make_unique<WebEngineBrowser>(parent, scripts);
 }
 
 ScopedEmbeddedBrowserFactory::ScopedEmbeddedBrowserFactory(EmbeddedBrowserFactory factory)

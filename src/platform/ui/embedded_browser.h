@@ -21,8 +21,14 @@ public:
 
 using EmbeddedBrowserFactory = std::function<std::unique_ptr<EmbeddedBrowser>(QWidget* parent)>;
 
+// Whether the pages a browser shows may run scripts. A page that needs none
+// (a menu preview, whose entry texts are markup taken from menu files)
+// runs none: a hostile file could otherwise read local files from its
+// file:// page and send them away.
+enum class BrowserScripts { On, Off };
+
 // A new browser inside parent: the real engine, or what a test installed.
-std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent);
+std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent, BrowserScripts scripts = BrowserScripts::On);
 
 // Installs a replacement factory for its lifetime (tests).
 class ScopedEmbeddedBrowserFactory {

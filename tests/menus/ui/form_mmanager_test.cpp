@@ -290,6 +290,24 @@ TEST_F(MenuManagerTest, NewFromTemplateStartsFromACopyWithoutItsName)
     EXPECT_EQ(ReadMenuFile(MenuTemplateFolder(), "Blue")->Name, "Blue"); // the template is untouched
 }
 
+// A template file that cannot be read lists an empty record: taking it
+// would start a menu of zero sizes and no styles. OK shows why and the
+// chooser stays open.
+TEST_F(MenuManagerTest, AnUnreadableTemplateIsNotTaken)
+{
+    home_.write("menu/template/Huge.ini", QByteArray(17 * 1024 * 1024, 'x')); // over any menu's size
+    start();
+    ModalScript script;
+    script.then(templates_, [this] { templates_->BtnOk->click(); })
+        .then(templates_, [this] { templates_->BtnCancel->click(); });
+    manager().mnuNewTemplateClick();
+    EXPECT_EQ(script.left(), 0);
+    EXPECT_EQ(script.strays(), 0);
+    ASSERT_EQ(desktop_.messages.size(), 1u);
+    EXPECT_TRUE(desktop_.messages[0].text.contains("large")) << desktop_.messages[0].text.toStdString();
+    EXPECT_EQ(manager().MenuCount(), 0);
+}
+
 TEST_F(MenuManagerTest, NewFromTemplateWithNoTemplatesDoesNothingOnOk)
 {
     start();
