@@ -6,8 +6,6 @@
 
 void TFormMain::ReleaseOwnedData() {}
 
-void TFormMain::mnuPopupNewBlankClick() {}
-void TFormMain::mnuPopupNewExamplesClick() {}
 void TFormMain::TbnMenuClick() {}
 void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}
