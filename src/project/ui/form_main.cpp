@@ -169,7 +169,7 @@ void TFormMain::createMenus()
     connect(mnuMenuManager, &QAction::triggered, this, &TFormMain::TbnMenuClick);
     connect(mnuShowPreview, &QAction::triggered, this, &TFormMain::Showpreviewwindow1Click);
     connect(mnuPreview, &QAction::triggered, this, &TFormMain::PreviewinInternetExplorer1Click);
-    connect(mnuExportImage, &QAction::triggered, this, &TFormMain::TbnExportImageClick);
+    connect(mnuExportImage, &QAction::triggered, this, &TFormMain::mnuExportImageClick);
     connect(mnuExportHtml, &QAction::triggered, this, &TFormMain::TbnExportHtmlClick);
     connect(mnuHelpTopics, &QAction::triggered, this, [] { openAddress(kHelpIndexAddress); });
     connect(mnuHowTo, &QAction::triggered, this, [] { openAddress(kHowToAddress); });

@@ -197,6 +197,7 @@ public slots:
     void TbnMenuClick();
     void PreviewinInternetExplorer1Click();
     void TbnExportImageClick();
+    void mnuExportImageClick() { TbnExportImageClick(); }
     void TbnExportHtmlClick();
     void mnuAboutClick();
     void TbnNewClick();

@@ -7,6 +7,5 @@
 void TFormMain::ReleaseOwnedData() {}
 
 void TFormMain::TbnMenuClick() {}
-void TFormMain::TbnExportImageClick() {}
 void TFormMain::TbnExportHtmlClick() {}
 
