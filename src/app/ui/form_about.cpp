@@ -59,13 +59,13 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWin
     LblTitle = PlacedLabel(this, "LblTitle", {80, 12, 310, 22});
     BevelTitle = Line(this, "BevelTitle", {80, 36, 311, 2});
     LblVersion = PlacedLabel(this, "LblVersion", {80, 44, 310, 18});
-    LblWeb = PlacedLabel(this, "LblWeb", {80, 70, 76, 18});
-    LblWebAddress = PlacedLabel(this, "LblWebAddress", {160, 70, 230, 18});
-    LblEmail = PlacedLabel(this, "LblEmail", {80, 92, 76, 18});
-    LblEmailAddress = PlacedLabel(this, "LblEmailAddress", {160, 92, 230, 18});
+    LblWeb = PlacedLabel(this, "LblWeb", {80, 70, 78, 18});
+    LblWebAddress = PlacedLabel(this, "LblWebAddress", {160, 70, 236, 18});
+    LblEmail = PlacedLabel(this, "LblEmail", {80, 92, 78, 18});
+    LblEmailAddress = PlacedLabel(this, "LblEmailAddress", {160, 92, 236, 18});
     LblCopyright = PlacedLabel(this, "LblCopyright", {12, 126, 379, 18});
     BevelNotice = Line(this, "BevelNotice", {12, 148, 379, 2});
-    LblNotice = PlacedLabel(this, "LblNotice", {12, 156, 385, 49});
+    LblNotice = PlacedLabel(this, "LblNotice", {12, 156, 379, 49});
     LblNotice->setWordWrap(true);
     LblNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     BtnOk = new QPushButton(this);
@@ -97,8 +97,8 @@ void TFormAbout::FormCreate()
     LblEmailAddress->setText(QString::fromLatin1(kContactAddress));
     LblCopyright->setText(QStringLiteral("Copyright \u00A9 Corvane. All rights reserved."));
     LblNotice->setText(QStringLiteral(
-        "Zandrel designs the navigation buttons of web pages: graphical buttons with roll-over images and popup "
-        "menus, exported as pictures together with the HTML and JavaScript that show them."));
+        "Designs the graphical navigation buttons of web pages, with roll-over images and popup menus, and "
+        "exports their pictures with the HTML and JavaScript."));
     BtnOk->setText(QStringLiteral("Ok"));
 }
 
