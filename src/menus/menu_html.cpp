@@ -9,20 +9,15 @@
 #include <QFileInfo>
 #include <QSet>
 
-namespace {
+#include <cstring>
 
-const QString CRLF = QStringLiteral("\r\n");
+namespace {
 
 // The defaults a menu file gives for missing values: a style or alignment
 // word that is no plain keyword falls back to them.
 const QString kDefaultBorderStyle = QStringLiteral("solid");
 const QString kDefaultHorizontal = QStringLiteral("Center");
 const QString kDefaultVertical = QStringLiteral("Middle");
-
-QString keyword(const QString& word, const QString& fallback)
-{
-    return CssKeywordOr(word, fallback);
-}
 
 // Blanks and control characters (up to U+0020) removed at both ends; a
 // no-break space is part of the caption.
@@ -100,176 +95,271 @@ private:
     QSet<QString> done_;
 };
 
+// The layer's text, grown in one buffer: a chain of "+" made a temporary
+// string per piece, which was most of the time.
+class TextBuffer {
+public:
+    void reserve(qsizetype size) { grow(size); }
+    void clear() { used_ = 0; }
+    void put(QStringView piece)
+    {
+        const qsizetype n = piece.size();
+        if (n == 0)
+            return; // an empty piece may have no data at all
+        if (used_ + n > text_.size())
+            grow(used_ + n);
+        std::memcpy(data_ + used_, piece.data(), std::size_t(n) * sizeof(char16_t));
+        used_ += n;
+    }
+    QStringView view() const { return QStringView(data_, used_); }
+    QString take()
+    {
+        text_.truncate(used_);
+        data_ = nullptr;
+        used_ = 0;
+        return std::move(text_);
+    }
+
+private:
+    void grow(qsizetype size)
+    {
+        text_.resize(std::max(size, 2 * text_.size() + 256));
+        data_ = reinterpret_cast<char16_t*>(text_.data());
+    }
+
+    QString text_; // its size is the capacity; used_ characters are the text
+    char16_t* data_ = nullptr;
+    qsizetype used_ = 0;
+};
+
+void add(TextBuffer& out, std::initializer_list<QStringView> pieces)
+{
+    for (const QStringView piece : pieces)
+        out.put(piece);
+}
+
+// A number or colour written on the stack, for add().
+struct Digits {
+    char16_t text[24];
+    qsizetype size = 0;
+    operator QStringView() const { return QStringView(text, size); }
+};
+
+Digits number(qint64 n)
+{
+    Digits d;
+    char16_t reversed[24];
+    qsizetype k = 0;
+    quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        reversed[k++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (n < 0)
+        d.text[d.size++] = u'-';
+    while (k)
+        d.text[d.size++] = reversed[--k];
+    return d;
+}
+
+Digits hex(TColor color)
+{
+    static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    const TColor rgb = ColorToRGB(color);
+    Digits d;
+    for (const std::uint8_t byte : {RedOf(rgb), GreenOf(rgb), BlueOf(rgb)}) {
+        d.text[d.size++] = kHex[byte >> 4];
+        d.text[d.size++] = kHex[byte & 0xF];
+    }
+    return d;
+}
+
 class LayerWriter {
 public:
     LayerWriter(const QString& imgFolder, const QString& prefix, int index)
         : folder_(imgFolder.isEmpty() ? QString() : EscapeUrlFolder(imgFolder) + u'/'),
           prefix_(prefix),
-          cls_(prefix + u"mnu"_qs + QString::number(index))
+          cls_(prefix + QStringLiteral("mnu") + QString::number(index))
     {
     }
 
-    QString& out() { return out_; }
+    TextBuffer& out() { return out_; }
 
     void tableRule(const TBtnMenu& m)
     {
-        out_ += u'.' + cls_ + u"_tb {"_qs;
+        add(out_, {u".", cls_, u"_tb {"});
         if (!m.bAutosize)
-            out_ += u"width:"_qs + QString::number(m.Width) + u"px;height:"_qs + QString::number(m.Height) + u"px;"_qs;
+            add(out_, {u"width:", number(m.Width), u"px;height:", number(m.Height), u"px;"});
         if (m.bBgColor)
-            out_ += u"background-color:#"_qs + ColorToHtml(m.BgColor) + u';';
-        if (m.bBgImage)
-            out_ += u"background-image:"_qs + url(m.BgImage) + u';';
+            add(out_, {u"background-color:#", hex(m.BgColor), u";"});
+        if (m.bBgImage) {
+            add(out_, {u"background-image:"});
+            url(out_, m.BgImage);
+            add(out_, {u";"});
+        }
         if (!m.bBrSetParts) {
-            border(u"border:"_qs, m.BrSize, m.BrColor, m.BrStyle);
+            border(u"border:", m.BrSize, m.BrColor, m.BrStyle);
         } else {
             if (m.bBrLeft)
-                border(u"border-left:"_qs, m.BrSizeLeft, m.BrColorLeft, m.BrStyleLeft);
+                border(u"border-left:", m.BrSizeLeft, m.BrColorLeft, m.BrStyleLeft);
             if (m.bBrRight)
-                border(u"border-right:"_qs, m.BrSizeRight, m.BrColorRight, m.BrStyleRight);
+                border(u"border-right:", m.BrSizeRight, m.BrColorRight, m.BrStyleRight);
             if (m.bBrTop)
-                border(u"border-top:"_qs, m.BrSizeTop, m.BrColorTop, m.BrStyleTop);
+                border(u"border-top:", m.BrSizeTop, m.BrColorTop, m.BrStyleTop);
             if (m.bBrBottom)
-                border(u"border-bottom:"_qs, m.BrSizeBottom, m.BrColorBottom, m.BrStyleBottom);
+                border(u"border-bottom:", m.BrSizeBottom, m.BrColorBottom, m.BrStyleBottom);
         }
-        out_ += u'}' + CRLF;
+        add(out_, {u"}\r\n"});
     }
 
     void separatorRule(const TBtnMenu& m)
     {
         // One pixel: a cell of height 0 collapses in current engines and no line shows.
-        out_ += u'.' + cls_ + u"_line {height:1px;background-color:#"_qs + ColorToHtml(m.SeperateColor) + u'}' + CRLF;
+        add(out_, {u".", cls_, u"_line {height:1px;background-color:#", hex(m.SeperateColor), u"}\r\n"});
     }
 
     void entryRules(const TBtnMenuItem& item, qsizetype i)
     {
-        const QString normal = stateText(item, normalLook(item));
-        const QString hot = stateText(item, hotLook(item));
-        const QString cell = u'.' + cls_ + u"_td"_qs + QString::number(i);
-        out_ += cell + u" a:link "_qs + normal;
-        out_ += cell + u" a:visited "_qs + normal;
-        out_ += cell + u" a:hover "_qs + hot;
-        out_ += cell + u" a:active "_qs + hot;
+        const Digits n = number(i);
+        state_.clear();
+        stateText(item, normalLook(item));
+        add(out_, {u".", cls_, u"_td", n, u" a:link ", state_.view(), u".", cls_, u"_td", n, u" a:visited ", state_.view()});
+        state_.clear();
+        stateText(item, hotLook(item));
+        add(out_, {u".", cls_, u"_td", n, u" a:hover ", state_.view(), u".", cls_, u"_td", n, u" a:active ", state_.view()});
     }
 
     void tableStart(const TBtnMenu& m, bool visible)
     {
-        out_ += u"<table class=\""_qs + cls_ + u"_tb\" cellspacing=\""_qs + QString::number(m.CellSpacing);
+        add(out_, {u"<table class=\"", cls_, u"_tb\" cellspacing=\"", number(m.CellSpacing)});
         if (visible)
-            out_ += u"\" cellpadding=\"0\">"_qs + CRLF;
+            add(out_, {u"\" cellpadding=\"0\">\r\n"});
         else
-            out_ += u"\" cellpadding=\"0\" onMouseOver=\""_qs + prefix_ + u"stopTime();\" onMouseOut=\""_qs + prefix_ +
-                    u"startTime();\">"_qs + CRLF;
+            add(out_, {u"\" cellpadding=\"0\" onMouseOver=\"", prefix_, u"stopTime();\" onMouseOut=\"", prefix_,
+                       u"startTime();\">\r\n"});
     }
 
     void row(const TBtnMenuItem& item, qsizetype j, qsizetype maxLen, bool visible)
     {
-        out_ += u"<tr>"_qs + CRLF;
+        add(out_, {u"<tr>\r\n"});
         if (item.bAsDivision) {
-            out_ += u"<td class=\""_qs + cls_ + u"_line\"></td>"_qs + CRLF;
+            add(out_, {u"<td class=\"", cls_, u"_line\"></td>\r\n"});
         } else {
-            out_ += u"<td nowrap class=\""_qs + cls_ + u"_td"_qs + QString::number(j) + u"\">"_qs;
-            out_ += visible ? QStringLiteral("<a href=\"\"") : u"<a href=\""_qs + EscapeHtmlAttribute(item.Link) + u'"';
+            add(out_, {u"<td nowrap class=\"", cls_, u"_td", number(j), u"\">"});
+            if (visible)
+                add(out_, {u"<a href=\"\""});
+            else
+                add(out_, {u"<a href=\"", EscapeHtmlAttribute(item.Link), u"\""});
             if (!item.Target.isEmpty())
-                out_ += u" target=\""_qs + EscapeHtmlAttribute(item.Target) + u'"';
-            out_ += u'>' + content(item, maxLen) + u"</a>"_qs + CRLF + u"</td>"_qs + CRLF;
+                add(out_, {u" target=\"", EscapeHtmlAttribute(item.Target), u"\""});
+            add(out_, {u">"});
+            content(item, maxLen);
+            add(out_, {u"</a>\r\n</td>\r\n"});
         }
-        out_ += u"</tr>"_qs + CRLF;
+        add(out_, {u"</tr>\r\n"});
     }
 
 private:
-    QString url(const QString& picture) const { return u"url("_qs + folder_ + EscapeUrlName(picture) + u')'; }
-
-    QString img(const QString& picture) const
+    void url(TextBuffer& to, const QString& picture) const
     {
-        return u"<img src=\""_qs + folder_ + EscapeUrlName(picture) + u"\" border=\"0\">"_qs;
+        add(to, {u"url(", folder_, EscapeUrlName(picture), u")"});
     }
 
-    void border(const QString& property, std::int32_t size, TColor color, const QString& style)
+    void img(const QString& picture)
     {
-        out_ += property + QString::number(size) + u"px #"_qs + ColorToHtml(color) + u' ' +
-                keyword(style, kDefaultBorderStyle) + u';';
+        add(out_, {u"<img src=\"", folder_, EscapeUrlName(picture), u"\" border=\"0\">"});
     }
 
-    QString stateText(const TBtnMenuItem& item, const StateLook& s) const
+    void border(QStringView property, std::int32_t size, TColor color, const QString& style)
     {
-        QString t = u"{display:block;text-align:"_qs + keyword(item.Horizontal, kDefaultHorizontal) +
-                    u";vertical-align:"_qs + keyword(item.Vertical, kDefaultVertical) + u";padding:"_qs +
-                    QString::number(item.Padding) + u"px;color:#"_qs + ColorToHtml(s.font.Color) +
-                    u";font-family:\""_qs + EscapeCssString(s.font.Name) + u"\";font-size:"_qs +
-                    QString::number(s.font.Size) + u"px;font-style:"_qs + (s.font.Italic ? u"italic;"_qs : u"normal;"_qs) +
-                    u"font-weight:"_qs + (s.font.Bold ? u"bold;"_qs : u"normal;"_qs) + u"text-decoration:"_qs +
-                    (s.font.Underline ? u"underline;"_qs : u"none;"_qs) + u"border:"_qs + QString::number(s.brSize) + u"px #"_qs +
-                    ColorToHtml(s.brColor) + u' ' + keyword(s.brStyle, kDefaultBorderStyle) + u';';
+        add(out_, {property, number(size), u"px #", hex(color), u" ", CssKeywordOr(style, kDefaultBorderStyle),
+                   u";"});
+    }
+
+    void stateText(const TBtnMenuItem& item, const StateLook& s)
+    {
+        add(state_, {u"{display:block;text-align:", CssKeywordOr(item.Horizontal, kDefaultHorizontal),
+                     u";vertical-align:", CssKeywordOr(item.Vertical, kDefaultVertical), u";padding:",
+                     number(item.Padding), u"px;color:#", hex(s.font.Color), u";font-family:\"",
+                     EscapeCssString(s.font.Name), u"\";font-size:", number(s.font.Size), u"px;font-style:",
+                     s.font.Italic ? u"italic;" : u"normal;", u"font-weight:", s.font.Bold ? u"bold;" : u"normal;",
+                     u"text-decoration:", s.font.Underline ? u"underline;" : u"none;", u"border:", number(s.brSize),
+                     u"px #", hex(s.brColor), u" ", CssKeywordOr(s.brStyle, kDefaultBorderStyle), u";"});
         if (s.bBgColor)
-            t += u"background-color:#"_qs + ColorToHtml(s.bgColor) + u';';
-        if (s.bBgImage)
-            t += u"background-image:"_qs + url(s.bgImage) + u';';
-        t += u'}' + CRLF;
-        return t;
+            add(state_, {u"background-color:#", hex(s.bgColor), u";"});
+        if (s.bBgImage) {
+            add(state_, {u"background-image:"});
+            url(state_, s.bgImage);
+            add(state_, {u";"});
+        }
+        add(state_, {u"}\r\n"});
     }
 
-    QString content(const TBtnMenuItem& item, qsizetype maxLen) const
+    void content(const TBtnMenuItem& item, qsizetype maxLen)
     {
         QString caption;
         if (item.FontNormal.Underline || item.FontHot.Underline) {
-            caption = item.Text;
+            caption = EscapeHtmlText(item.Text);
         } else {
-            caption = trimBlanks(item.Text);
-            const QString pad = QStringLiteral("&nbsp;&nbsp;");
-            for (qsizetype k = caption.size(); k < maxLen; ++k)
-                caption += pad;
+            const QString trimmed = trimBlanks(item.Text);
+            caption = EscapeHtmlText(trimmed);
+            for (qsizetype k = trimmed.size(); k < maxLen; ++k)
+                caption += u"&nbsp;&nbsp;";
         }
-        caption = EscapeHtmlText(caption);
-        if (item.Icon.isEmpty())
-            return caption;
+        if (item.Icon.isEmpty()) {
+            add(out_, {caption});
+            return;
+        }
         // An alignment the editor never writes places the picture left, so the caption never vanishes.
         switch (item.IconAlign) {
-        case 1: return caption + img(item.Icon);
-        case 2: return img(item.Icon) + u"<br>"_qs + caption;
-        case 3: return caption + u"<br>"_qs + img(item.Icon);
-        default: return img(item.Icon) + caption;
+        case 1:
+            add(out_, {caption});
+            img(item.Icon);
+            break;
+        case 2:
+            img(item.Icon);
+            add(out_, {u"<br>", caption});
+            break;
+        case 3:
+            add(out_, {caption, u"<br>"});
+            img(item.Icon);
+            break;
+        default:
+            img(item.Icon);
+            add(out_, {caption});
+            break;
         }
     }
 
     QString folder_;
     QString prefix_;
     QString cls_;
-    QString out_;
+    TextBuffer out_;
+    TextBuffer state_; // one state's rule text, written twice
 };
 
 } // namespace
 
 QString ColorToHtml(TColor Color)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const TColor rgb = ColorToRGB(Color);
-    const std::uint8_t bytes[3] = {RedOf(rgb), GreenOf(rgb), BlueOf(rgb)};
-    QString digits(6, Qt::Uninitialized);
-    for (int k = 0; k < 3; ++k) {
-        digits[2 * k] = QLatin1Char(kHex[bytes[k] >> 4]);
-        digits[2 * k + 1] = QLatin1Char(kHex[bytes[k] & 0xF]);
-    }
-    return digits;
+    return QStringView(hex(Color)).toString();
 }
 
 QString GetMenuHtml(const QString& ImgFolder, const QString& Prefix, const TBtnMenu* Menu, int Index, bool Visible,
                     const QString& ExportDir, QStringList* NotCopied)
 {
     LayerWriter w(ImgFolder, Prefix, Index);
-    QString& out = w.out();
-    out.reserve(Menu ? 1024 + 1400 * qsizetype(Menu->Items.size()) : 256);
-    out += u"<div style=\"position:relative;\">"_qs + CRLF;
-    out += u"<div id=\""_qs + Prefix + u"tbtn_mnu"_qs + QString::number(Index) +
-           (Visible ? u"\" style=\"position:absolute;visibility:visible;z-index:100;\">"_qs
-                    : u"\" style=\"position:absolute;visibility:hidden;z-index:100;\">"_qs) +
-           CRLF;
+    TextBuffer& out = w.out();
+    out.reserve(Menu ? 1024 + 1600 * qsizetype(Menu->Items.size()) : 256);
+    add(out, {u"<div style=\"position:relative;\">\r\n<div id=\"", Prefix, u"tbtn_mnu", number(Index),
+              Visible ? u"\" style=\"position:absolute;visibility:visible;z-index:100;\">\r\n"
+                      : u"\" style=\"position:absolute;visibility:hidden;z-index:100;\">\r\n"});
     if (!Menu) {
-        out += u"</div>"_qs + CRLF + u"</div>"_qs + CRLF;
-        return out;
+        add(out, {u"</div>\r\n</div>\r\n"});
+        return out.take();
     }
     PictureCopier pictures(ExportDir, NotCopied);
-    out += u"<style type=\"text/css\">"_qs + CRLF;
+    add(out, {u"<style type=\"text/css\">\r\n"});
     w.tableRule(*Menu);
     pictures.copy(Menu->BgImage);
     w.separatorRule(*Menu);
@@ -284,10 +374,10 @@ QString GetMenuHtml(const QString& ImgFolder, const QString& Prefix, const TBtnM
         pictures.copy(item.BgImageNormal);
         pictures.copy(item.BgImageHot);
     }
-    out += u"</style>"_qs + CRLF;
+    add(out, {u"</style>\r\n"});
     w.tableStart(*Menu, Visible);
     for (qsizetype j = 0; j < qsizetype(Menu->Items.size()); ++j)
         w.row(Menu->Items[std::size_t(j)], j, maxLen, Visible);
-    out += u"</table>"_qs + CRLF + u"</div>"_qs + CRLF + u"</div>"_qs + CRLF;
-    return out;
+    add(out, {u"</table>\r\n</div>\r\n</div>\r\n"});
+    return out.take();
 }

@@ -1,5 +1,6 @@
 #include "menus/menu_storage.h"
 
+#include "menus/menu_file_cache.h"
 #include "platform/file_names.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -243,7 +245,9 @@ Result<TBtnMenu> ReadMenuFile(const QString& folder, const QString& name)
     if (!bytes)
         return failure(QStringLiteral("The menu file \"%1\" cannot be read: %2")
                            .arg(QDir::toNativeSeparators(path), bytes.message()));
-    return MenuFromIniBytes(*bytes);
+    // Generators read every menu button's file on each preview refresh; an
+    // unchanged file is not parsed again.
+    return MenuFromFileBytes(QFileInfo(path).absoluteFilePath(), *bytes);
 }
 
 Status RemoveMenuFile(const QString& folder, const QString& name)

@@ -1,6 +1,7 @@
 #include "menus/menu_html.h"
 
 #include "support/file_size_limit.h"
+#include "support/menu_fixtures.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -17,50 +18,19 @@ QString crlf(const char* text)
     return QString::fromUtf8(text).replace("\n", "\r\n");
 }
 
-// A new blank menu as the menu manager makes it.
 TBtnMenu blankMenu()
 {
-    TBtnMenu m;
-    m.bAutosize = true;
-    m.CellSpacing = 2;
-    m.bBgColor = true;
-    m.BgColor = clWhite;
-    m.SeperateColor = clSilver;
-    m.BrSize = 1;
-    m.BrColor = clSilver;
-    m.BrStyle = "solid";
-    m.BrColorLeft = m.BrColorRight = m.BrColorTop = m.BrColorBottom = clWhite;
-    m.BrStyleLeft = m.BrStyleRight = m.BrStyleTop = m.BrStyleBottom = "solid";
-    return m;
+    return fixtures::BlankMenu();
 }
 
-// A new entry as the menu editor adds it.
 TBtnMenuItem defaultEntry(const QString& text)
 {
-    TBtnMenuItem e;
-    e.Text = text;
-    e.Vertical = "Middle";
-    e.Horizontal = "Left";
-    e.Padding = 5;
-    e.FontNormal = {.Name = "Arial", .Size = 12, .Bold = false, .Italic = false, .Underline = false, .Color = clGray};
-    e.BrSizeNormal = 1;
-    e.BrColorNormal = clWhite;
-    e.BrStyleNormal = "solid";
-    e.BgColorNormal = clWhite;
-    e.FontHot = {.Name = "Arial", .Size = 12, .Bold = false, .Italic = false, .Underline = false, .Color = clBlack};
-    e.BrSizeHot = 1;
-    e.BrColorHot = clGray;
-    e.BrStyleHot = "solid";
-    e.bBgColorHot = true;
-    e.BgColorHot = clSilver;
-    return e;
+    return fixtures::DefaultEntry(text);
 }
 
 TBtnMenuItem separator()
 {
-    TBtnMenuItem s = defaultEntry("");
-    s.bAsDivision = true;
-    return s;
+    return fixtures::Separator();
 }
 
 TEST(ColorToHtml, WritesRedGreenBlueInSixDigits)
