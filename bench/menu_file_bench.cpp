@@ -1,6 +1,7 @@
 // Reading and writing a large popup menu file: the code generators load
 // every button's menu from its file on each preview refresh.
 #include "menus/menu_storage.h"
+#include "support/peak_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,14 +21,19 @@ TBtnMenu largeMenu(int entries)
     return menu;
 }
 
+// Time per read, and the peak memory one read takes beyond the file's bytes
+// (peak_KB) beside the file's size (file_KB).
 void BM_ReadMenuFile(benchmark::State& state)
 {
     const QByteArray bytes = MenuToIniBytes(largeMenu(int(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(MenuFromIniBytes(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
+    const qint64 peak = PeakMemoryGrowth([&] { benchmark::DoNotOptimize(MenuFromIniBytes(bytes)); });
+    state.counters["file_KB"] = double(bytes.size()) / 1024;
+    state.counters["peak_KB"] = double(peak) / 1024;
 }
-BENCHMARK(BM_ReadMenuFile)->Arg(10)->Arg(200);
+BENCHMARK(BM_ReadMenuFile)->Arg(10)->Arg(200)->Arg(1000);
 
 void BM_WriteMenuFile(benchmark::State& state)
 {

@@ -1,15 +1,24 @@
+// Any bytes given to the JPEG reader give a picture or an error; a picture
+// that was read writes through our writer and reads back at its size.
 #include "platform/jpeg_reader.h"
+#include "platform/jpeg_writer.h"
+#include "support/limits.h"
 
-#include <QByteArray>
+#include <cstdlib>
 
-#include <cstddef>
-#include <cstdint>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const Result<QImage> image = DecodeJpeg(bytes);
-    if (image.ok())
-        (void)image->pixel(0, 0);
+    // The round trip of a large picture would take most of the time limit
+    // in the writers; the reader's own work on it is checked all the same.
+    if (!image.ok() || qint64(image->width()) * image->height() > kMaxRoundTripPixels)
+        return 0;
+    const Result<QByteArray> written = EncodeJpeg(*image, 90);
+    if (!written.ok())
+        std::abort();
+    const Result<QImage> again = DecodeJpeg(*written);
+    if (!again.ok() || again->size() != image->size())
+        std::abort();
     return 0;
 }

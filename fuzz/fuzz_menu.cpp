@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const TBtnMenu menu = MenuFromIniBytes(bytes);
     if (MenuFromIniBytes(MenuToIniBytes(menu)) != menu)
         std::abort();

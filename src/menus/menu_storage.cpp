@@ -13,8 +13,9 @@
 
 namespace {
 
-// Menu files are a few kilobytes; anything far larger is not one.
-constexpr qint64 kMaxMenuFileBytes = 16 * 1024 * 1024;
+// Menu files are a few kilobytes; a menu of a few thousand entries, far
+// beyond any real one, still fits.
+constexpr qint64 kMaxMenuFileBytes = 4 * 1024 * 1024;
 
 const QString kMenuSection = QStringLiteral("Menu");
 const QString kItemSectionPrefix = QStringLiteral("SubItem");
@@ -216,7 +217,13 @@ TBtnMenu MenuFromIniBytes(const QByteArray& bytes)
     menuKeys(menu, menuReader);
     // Sections are numbered without gaps; the first missing number ends the
     // list. There cannot be more entries than sections, which bounds the loop.
-    for (qsizetype n = 0; ini.sectionExists(itemSection(n)); ++n) {
+    // Counting them first sizes the list once: a large list grown entry by
+    // entry would hold two copies of itself at its peak.
+    qsizetype count = 0;
+    while (ini.sectionExists(itemSection(count)))
+        ++count;
+    menu.Items.reserve(std::size_t(count));
+    for (qsizetype n = 0; n < count; ++n) {
         TBtnMenuItem item;
         KeyReader itemReader{ini, itemSection(n)};
         itemKeys(item, itemReader);

@@ -25,6 +25,11 @@ Status CopyFileOver(const QString& source, const QString& target)
 {
     if (sameFile(source, target))
         return success();
+    // Only a regular file (after following links) is copied: opening a pipe
+    // would wait for a writer for ever, and a device would fill the disk.
+    const QFileInfo kind(source);
+    if (kind.exists() && !kind.isFile())
+        return cannotCopy(source, target, QStringLiteral("It is not an ordinary file."));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return cannotCopy(source, target, in.errorString());

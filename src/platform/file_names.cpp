@@ -1,5 +1,7 @@
 #include "platform/file_names.h"
 
+#include "platform/folder_listing.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,6 +18,20 @@ bool IsValidFileName(const QString& name)
     return true;
 }
 
+QString TrimBlanksAndControls(const QString& text)
+{
+    const auto blankOrControl = [](QChar c) {
+        return c.unicode() <= 0x20 || c.isSpace() || c.category() == QChar::Other_Control;
+    };
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && blankOrControl(text[first]))
+        ++first;
+    while (last > first && blankOrControl(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
 QString FindFileIgnoringCase(const QString& folder, const QString& fileName)
 {
     if (!IsValidFileName(fileName))
@@ -24,7 +40,8 @@ QString FindFileIgnoringCase(const QString& folder, const QString& fileName)
     const QString exact = dir.filePath(fileName);
     if (QFileInfo(exact).isFile())
         return exact;
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList names = ListFolder(folder, ListedEntries::Files);
+    names.sort();
     for (const QString& candidate : names) {
         if (candidate.compare(fileName, Qt::CaseInsensitive) == 0)
             return dir.filePath(candidate);

@@ -8,6 +8,10 @@
 // read from a file or typed by the user can reach outside its folder.
 bool IsValidFileName(const QString& name);
 
+// Text as typed without the blanks and control characters around it: what
+// a typed name, address or file name means.
+QString TrimBlanksAndControls(const QString& text);
+
 // The path of the file called fileName in folder, matched ignoring case
 // (on Windows, where these files come from, names are not case sensitive).
 // An exact match wins; among several case variants the first in name order

@@ -17,12 +17,18 @@ constexpr int kMaxSide = 1024;
 constexpr int kDirectoryEntrySize = 16;
 constexpr int kInfoHeaderSize = 40;
 
+// One image as the directory describes it; its bytes stay in the file.
 struct Entry {
     int width;
     int height;
     int bitCount;
-    QByteArray data;
+    quint32 size;
+    quint32 offset;
 };
+
+// A broken preferred image falls back on the next ones, but only on a few:
+// each try may decode a whole picture.
+constexpr int kMaxTries = 3;
 
 Error Damaged()
 {
@@ -154,9 +160,11 @@ Result<QImage> DecodeDibEntry(const QByteArray& data)
     return image;
 }
 
-Result<QImage> DecodeEntry(const Entry& entry)
+// The entry's bytes are looked at where they lie in the file, not copied.
+Result<QImage> DecodeEntry(const QByteArray& bytes, const Entry& entry)
 {
-    return IsPng(entry.data) ? DecodePngEntry(entry.data) : DecodeDibEntry(entry.data);
+    const QByteArray data = QByteArray::fromRawData(bytes.constData() + entry.offset, qsizetype(entry.size));
+    return IsPng(data) ? DecodePngEntry(data) : DecodeDibEntry(data);
 }
 
 // Preference: exact size first (deepest colour first), then the nearest
@@ -193,7 +201,11 @@ Result<QImage> DecodeIco(const QByteArray& bytes, QSize wanted)
     if (directory.remaining() < qsizetype(count) * kDirectoryEntrySize)
         return Damaged();
 
+    // Every entry must lie inside the file after the directory: one that
+    // points into the header or past the end makes the file damaged.
+    const quint64 directoryEnd = 6 + quint64(count) * kDirectoryEntrySize;
     std::vector<Entry> entries;
+    entries.reserve(count);
     for (int i = 0; i < count; ++i) {
         // The directory's size was checked above, so these reads all succeed.
         std::uint8_t storedWidth = 0, storedHeight = 0;
@@ -201,18 +213,20 @@ Result<QImage> DecodeIco(const QByteArray& bytes, QSize wanted)
         std::uint32_t size = 0, offset = 0;
         (void)(directory.readU8(storedWidth) && directory.readU8(storedHeight) && directory.skip(4) &&
                directory.readU16(bitCount) && directory.readU32(size) && directory.readU32(offset));
+        if (size == 0 || offset < directoryEnd || quint64(offset) + size > quint64(bytes.size()))
+            return Damaged();
         // A side of 256 is stored as 0.
         const int width = storedWidth == 0 ? 256 : storedWidth;
         const int height = storedHeight == 0 ? 256 : storedHeight;
-        if (offset >= quint32(bytes.size()) || size == 0)
-            continue;
-        const qsizetype length = std::min<qsizetype>(size, bytes.size() - offset);
-        entries.push_back({width, height, bitCount, bytes.mid(offset, length)});
+        entries.push_back({width, height, bitCount, size, offset});
     }
     Error firstError = Damaged();
     bool failed = false;
+    int tries = 0;
     for (const Entry& entry : ByPreference(std::move(entries), wanted)) {
-        Result<QImage> image = DecodeEntry(entry);
+        if (tries++ == kMaxTries)
+            break;
+        Result<QImage> image = DecodeEntry(bytes, entry);
         if (!image) {
             if (!failed)
                 firstError = image.error();

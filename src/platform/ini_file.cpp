@@ -2,62 +2,97 @@
 
 #include "platform/text_encoding.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-QStringView trimBlanks(QStringView s)
+QByteArrayView trimBlanks(QByteArrayView s)
 {
     while (!s.isEmpty() && isBlank(s.front()))
-        s = s.mid(1);
+        s = s.sliced(1);
     while (!s.isEmpty() && isBlank(s.back()))
         s.chop(1);
     return s;
 }
 
-bool hasMatchingQuotes(QStringView s)
+bool hasMatchingQuotes(QByteArrayView s)
 {
-    return s.size() >= 2 && (s.front() == u'"' || s.front() == u'\'') && s.back() == s.front();
+    return s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front();
 }
 
-QString valueFromFile(QStringView raw)
-{
-    QStringView v = trimBlanks(raw);
-    if (hasMatchingQuotes(v))
-        v = v.mid(1, v.size() - 2);
-    return v.toString();
-}
+char16_t foldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c; }
 
-// Names are compared ignoring case through a folded copy. Nearly all names
-// are ASCII, which is folded here; full Unicode folding is far slower.
-QString foldName(const QString& name)
+// FNV-1a over the case-folded code units. ASCII is folded here; other names
+// go through full Unicode folding, which folds ASCII the same way, so a name
+// hashes alike however it is held.
+constexpr quint32 kHashStart = 2166136261u;
+quint32 hashUnit(quint32 h, char16_t unit) { return (h ^ foldAscii(unit)) * 16777619u; }
+
+quint32 nameHash(QStringView name)
 {
-    QString folded = name;
-    for (QChar& c : folded) {
-        if (c.unicode() >= 0x80)
-            return name.toCaseFolded();
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 0x20);
+    quint32 h = kHashStart;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            h = kHashStart;
+            for (const QChar f : name.toString().toCaseFolded())
+                h = hashUnit(h, f.unicode());
+            return h;
+        }
+        h = hashUnit(h, c.unicode());
     }
-    return folded;
+    return h;
 }
 
-QString valueForFile(QString v)
+quint32 nameHash(QByteArrayView utf8)
 {
-    if (v.contains(u'\r') || v.contains(u'\n')) {
-        v.replace(u'\r', u' ');
-        v.replace(u'\n', u' ');
+    quint32 h = kHashStart;
+    for (const char c : utf8) {
+        if (uchar(c) >= 0x80)
+            return nameHash(QString::fromUtf8(utf8));
+        h = hashUnit(h, char16_t(uchar(c)));
     }
+    return h;
+}
+
+// Names are compared ignoring case, without building folded copies while
+// both are ASCII, as nearly all are.
+bool sameName(QByteArrayView stored, QStringView wanted)
+{
+    const qsizetype n = std::min(stored.size(), wanted.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t a = char16_t(uchar(stored[i])), b = wanted[i].unicode();
+        if (a >= 0x80 || b >= 0x80)
+            return QString::fromUtf8(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+        if (foldAscii(a) != foldAscii(b))
+            return false;
+    }
+    // Folding maps one character to one, so an ASCII name equals only a
+    // name of as many characters.
+    return stored.size() == wanted.size();
+}
+
+bool isBlankOnFile(char c) { return isBlank(c) || c == '\r' || c == '\n'; }
+
+// A value that the reading rules would change (blanks at either end, or
+// matching quotes around it) goes inside double quotes.
+void appendValueForFile(QByteArray& out, QByteArrayView v)
+{
     const bool changedOnReading =
-        hasMatchingQuotes(v) || (!v.isEmpty() && (isBlank(v.front()) || isBlank(v.back())));
-    return changedOnReading ? u'"' + v + u'"' : v;
+        hasMatchingQuotes(v) || (!v.isEmpty() && (isBlankOnFile(v.front()) || isBlankOnFile(v.back())));
+    if (changedOnReading)
+        out += '"';
+    // No line can hold a CR or LF: each becomes a blank.
+    for (const char c : v)
+        out += (c == '\r' || c == '\n') ? ' ' : c;
+    if (changedOnReading)
+        out += '"';
 }
 
-int digitValue(QChar c, int base)
+int digitValue(char16_t u, int base)
 {
-    const char16_t u = c.unicode();
     int d = 99;
     if (u >= u'0' && u <= u'9')
         d = u - u'0';
@@ -68,18 +103,20 @@ int digitValue(QChar c, int base)
     return d < base ? d : -1;
 }
 
-} // namespace
+char16_t unitOf(char c) { return char16_t(uchar(c)); }
+char16_t unitOf(QChar c) { return c.unicode(); }
 
-bool ParseIniInteger(const QString& text, std::int32_t& value)
+template <class View>
+bool parseInteger(View text, std::int32_t& value)
 {
     qsizetype i = 0;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < text.size() && (unitOf(text[i]) == u'+' || unitOf(text[i]) == u'-')) {
+        negative = unitOf(text[i]) == u'-';
         ++i;
     }
     int base = 10;
-    if (text.size() - i > 2 && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    if (text.size() - i > 2 && unitOf(text[i]) == u'0' && (unitOf(text[i + 1]) == u'x' || unitOf(text[i + 1]) == u'X')) {
         base = 16;
         i += 2;
     }
@@ -91,7 +128,7 @@ bool ParseIniInteger(const QString& text, std::int32_t& value)
                                                         : 0x7FFFFFFFull;
     std::uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
-        const int d = digitValue(text[i], base);
+        const int d = digitValue(unitOf(text[i]), base);
         if (d < 0)
             return false;
         magnitude = magnitude * base + d;
@@ -103,117 +140,176 @@ bool ParseIniInteger(const QString& text, std::int32_t& value)
     return true;
 }
 
-IniFile IniFile::fromBytes(const QByteArray& bytes)
+// The file's text as UTF-8 without CRs, sharing the file's own bytes when
+// they are that already.
+QByteArray textOfFile(const QByteArray& bytes)
 {
-    IniFile ini;
     // The byte order mark goes before decoding: the rest may still not be
     // valid UTF-8, and read as Windows-1252 the mark would become letters
     // in front of the first section's name.
     static const QByteArray utf8Mark("\xEF\xBB\xBF");
-    QString text = DecodeText(bytes.startsWith(utf8Mark) ? bytes.mid(utf8Mark.size()) : bytes);
-    text.remove(u'\r');
+    QByteArray text = bytes.startsWith(utf8Mark) ? bytes.sliced(utf8Mark.size()) : bytes;
+    if (!IsValidUtf8(text))
+        text = DecodeWindows1252(text).toUtf8();
+    else if (text.data_ptr().d_ptr() == nullptr)
+        text.detach(); // bytes borrowed from the caller are not kept
+    // CRs are dropped wherever they stand. The common CR LF line end is cut
+    // off line by line while parsing, without a copy of the text; only a
+    // text with CRs elsewhere is copied without them.
+    for (qsizetype cr = text.indexOf('\r'); cr >= 0; cr = text.indexOf('\r', cr + 1)) {
+        if (cr + 1 == text.size() || text[cr + 1] != '\n') {
+            text.removeIf([](char c) { return c == '\r'; });
+            break;
+        }
+    }
+    return text;
+}
 
-    Section* current = nullptr;
+} // namespace
+
+bool ParseIniInteger(const QString& text, std::int32_t& value)
+{
+    return parseInteger(QStringView(text), value);
+}
+
+IniFile IniFile::fromBytes(const QByteArray& bytes)
+{
+    IniFile ini;
+    ini.text_ = textOfFile(bytes);
+    // Beyond 2 GB the numbers would not fit; no reader passes such a file.
+    if (ini.text_.size() > std::numeric_limits<qint32>::max())
+        ini.text_.clear();
+    const QByteArrayView text(ini.text_);
+    auto spanOf = [&](QByteArrayView part) { return Span{qint32(part.data() - text.data()), qint32(part.size())}; };
+
+    // Room for a record per line, reserved (not touched) up front: growing
+    // the arrays as lines come would hold the old and the new copy at once.
+    const qsizetype lines = text.count('\n') + 1;
+    ini.sections_.reserve(std::size_t(lines));
+    ini.entries_.reserve(std::size_t(lines));
+    bool inSection = false;
     qsizetype lineStart = 0;
     while (lineStart <= text.size()) {
-        qsizetype lineEnd = text.indexOf(u'\n', lineStart);
+        qsizetype lineEnd = text.indexOf('\n', lineStart);
         if (lineEnd < 0)
             lineEnd = text.size();
-        const QStringView line = trimBlanks(QStringView(text).mid(lineStart, lineEnd - lineStart));
+        QByteArrayView line = text.sliced(lineStart, lineEnd - lineStart);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        line = trimBlanks(line);
         lineStart = lineEnd + 1;
 
-        if (line.isEmpty() || line.front() == u';')
+        if (line.isEmpty() || line.front() == ';')
             continue;
-        if (line.front() == u'[') {
-            qsizetype close = line.indexOf(u']');
+        if (line.front() == '[') {
+            qsizetype close = line.indexOf(']');
             if (close < 0)
                 close = line.size();
-            const QString name = trimBlanks(line.mid(1, close - 1)).toString();
-            ini.sections_.push_back(Section{name, {}, {}});
-            current = &ini.sections_.back();
-            const QString folded = foldName(name);
-            if (!ini.firstSection_.contains(folded))
-                ini.firstSection_.insert(folded, qsizetype(ini.sections_.size() - 1));
+            const QByteArrayView name = trimBlanks(line.sliced(1, close - 1));
+            ini.sections_.push_back(Section{spanOf(name), nameHash(name), qint32(ini.entries_.size())});
+            inSection = true;
             continue;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0 || current == nullptr)
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0 || !inSection)
             continue;
-        QString key = trimBlanks(line.left(eq)).toString();
+        const QByteArrayView key = trimBlanks(line.first(eq));
         if (key.isEmpty())
             continue;
-        addEntry(*current, std::move(key), valueFromFile(line.mid(eq + 1)));
+        QByteArrayView value = trimBlanks(line.sliced(eq + 1));
+        if (hasMatchingQuotes(value))
+            value = value.sliced(1, value.size() - 2);
+        ini.entries_.push_back(Entry{spanOf(key), spanOf(value), nameHash(key)});
     }
+    ini.byName_.resize(ini.sections_.size());
+    for (qsizetype i = 0; i < qsizetype(ini.byName_.size()); ++i)
+        ini.byName_[std::size_t(i)] = qint32(i);
+    std::sort(ini.byName_.begin(), ini.byName_.end(), [&](qint32 a, qint32 b) {
+        const quint32 ha = ini.sections_[std::size_t(a)].nameHash, hb = ini.sections_[std::size_t(b)].nameHash;
+        return ha != hb ? ha < hb : a < b;
+    });
     return ini;
 }
 
-void IniFile::addEntry(Section& s, QString key, QString value)
+qint32 IniFile::entryEnd(qsizetype section) const
 {
-    const QString folded = foldName(key);
-    s.entries.push_back(Entry{std::move(key), std::move(value)});
-    if (!s.firstKey.contains(folded))
-        s.firstKey.insert(folded, qsizetype(s.entries.size() - 1));
+    return std::size_t(section + 1) < sections_.size() ? sections_[std::size_t(section + 1)].firstEntry
+                                                       : qint32(entries_.size());
+}
+
+qsizetype IniFile::findSection(const QString& section) const
+{
+    const quint32 h = nameHash(section);
+    auto it = std::lower_bound(byName_.begin(), byName_.end(), h,
+                               [&](qint32 i, quint32 hash) { return sections_[std::size_t(i)].nameHash < hash; });
+    for (; it != byName_.end() && sections_[std::size_t(*it)].nameHash == h; ++it)
+        if (sameName(bytesOf(sections_[std::size_t(*it)].name), section))
+            return *it;
+    return -1;
+}
+
+const IniFile::Entry* IniFile::find(const QString& section, const QString& key) const
+{
+    const qsizetype s = findSection(section);
+    if (s < 0)
+        return nullptr;
+    const quint32 h = nameHash(key);
+    for (qint32 e = sections_[std::size_t(s)].firstEntry, end = entryEnd(s); e < end; ++e) {
+        const Entry& entry = entries_[std::size_t(e)];
+        if (entry.keyHash == h && sameName(bytesOf(entry.key), key))
+            return &entry;
+    }
+    return nullptr;
 }
 
 QByteArray IniFile::toBytes() const
 {
-    QString text;
     qsizetype size = 0;
-    for (const Section& s : sections_) {
-        size += s.name.size() + 4;
-        for (const Entry& e : s.entries)
-            size += e.key.size() + e.value.size() + 5;
-    }
-    text.reserve(size);
-    for (const Section& s : sections_) {
-        text += u'[';
-        text += s.name;
-        text += QLatin1String("]\r\n");
-        for (const Entry& e : s.entries) {
-            text += e.key;
-            text += u'=';
-            text += valueForFile(e.value);
-            text += QLatin1String("\r\n");
+    for (const Section& s : sections_)
+        size += s.name.size + 4;
+    for (const Entry& e : entries_)
+        size += e.key.size + e.value.size + 5;
+    QByteArray out;
+    out.reserve(size);
+    for (qsizetype s = 0; s < qsizetype(sections_.size()); ++s) {
+        out += '[';
+        out += bytesOf(sections_[std::size_t(s)].name);
+        out += "]\r\n";
+        for (qint32 e = sections_[std::size_t(s)].firstEntry, end = entryEnd(s); e < end; ++e) {
+            out += bytesOf(entries_[std::size_t(e)].key);
+            out += '=';
+            appendValueForFile(out, bytesOf(entries_[std::size_t(e)].value));
+            out += "\r\n";
         }
     }
-    return EncodeText(text);
+    return out;
 }
 
 bool IniFile::sectionExists(const QString& section) const
 {
-    const auto it = firstSection_.constFind(foldName(section));
-    return it != firstSection_.constEnd() && !sections_[*it].entries.empty();
+    const qsizetype s = findSection(section);
+    return s >= 0 && sections_[std::size_t(s)].firstEntry < entryEnd(s);
 }
 
 QStringList IniFile::sectionNames() const
 {
     QStringList names;
     for (const Section& s : sections_)
-        names << s.name;
+        names << QString::fromUtf8(bytesOf(s.name));
     return names;
-}
-
-const QString* IniFile::find(const QString& section, const QString& key) const
-{
-    const auto s = firstSection_.constFind(foldName(section));
-    if (s == firstSection_.constEnd())
-        return nullptr;
-    const Section& sec = sections_[*s];
-    const auto k = sec.firstKey.constFind(foldName(key));
-    return k == sec.firstKey.constEnd() ? nullptr : &sec.entries[*k].value;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const QString* v = find(section, key);
-    return v ? *v : defaultValue;
+    const Entry* e = find(section, key);
+    return e ? QString::fromUtf8(bytesOf(e->value)) : defaultValue;
 }
 
 std::int32_t IniFile::readInteger(const QString& section, const QString& key, std::int32_t defaultValue) const
 {
-    const QString* v = find(section, key);
+    const Entry* e = find(section, key);
     std::int32_t value = 0;
-    return v && ParseIniInteger(*v, value) ? value : defaultValue;
+    return e && parseInteger(bytesOf(e->value), value) ? value : defaultValue;
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const
@@ -221,25 +317,49 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-IniFile::Section& IniFile::sectionForWriting(const QString& section)
+IniFile::Span IniFile::append(QByteArrayView utf8)
 {
-    const QString folded = foldName(section);
-    const auto it = firstSection_.constFind(folded);
-    if (it != firstSection_.constEnd())
-        return sections_[*it];
-    sections_.push_back(Section{section, {}, {}});
-    firstSection_.insert(folded, qsizetype(sections_.size() - 1));
-    return sections_.back();
+    const Span span{qint32(text_.size()), qint32(utf8.size())};
+    text_ += utf8;
+    return span;
+}
+
+qsizetype IniFile::sectionForWriting(const QString& section)
+{
+    const qsizetype found = findSection(section);
+    if (found >= 0)
+        return found;
+    const quint32 h = nameHash(section);
+    sections_.push_back(Section{append(section.toUtf8()), h, qint32(entries_.size())});
+    // The new section has the highest index, so it goes after every other
+    // section of its hash.
+    const auto at = std::upper_bound(byName_.begin(), byName_.end(), h,
+                                     [&](quint32 hash, qint32 i) { return hash < sections_[std::size_t(i)].nameHash; });
+    byName_.insert(at, qint32(sections_.size() - 1));
+    return qsizetype(sections_.size() - 1);
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    Section& s = sectionForWriting(section);
-    const auto it = s.firstKey.constFind(foldName(key));
-    if (it != s.firstKey.constEnd())
-        s.entries[*it].value = value;
-    else
-        addEntry(s, key, value);
+    const qsizetype s = sectionForWriting(section);
+    const quint32 h = nameHash(key);
+    const qint32 end = entryEnd(s);
+    for (qint32 e = sections_[std::size_t(s)].firstEntry; e < end; ++e) {
+        Entry& entry = entries_[std::size_t(e)];
+        if (entry.keyHash == h && sameName(bytesOf(entry.key), key)) {
+            // The old value stays in the text, unused: documents are
+            // written once, so little is ever left behind.
+            entry.value = append(value.toUtf8());
+            return;
+        }
+    }
+    // Writers fill the last section; a key added to an earlier one moves
+    // the entries of the later sections up by one.
+    const Span keySpan = append(key.toUtf8());
+    const Span valueSpan = append(value.toUtf8());
+    entries_.insert(entries_.begin() + end, Entry{keySpan, valueSpan, h});
+    for (std::size_t later = std::size_t(s) + 1; later < sections_.size(); ++later)
+        ++sections_[later].firstEntry;
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, std::int32_t value)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -53,22 +53,37 @@ public:
     void writeBool(const QString& section, const QString& key, bool value);
 
 private:
+    // A run of bytes in text_.
+    struct Span {
+        qint32 at = 0;
+        qint32 size = 0;
+    };
     struct Entry {
-        QString key;
-        QString value;
+        Span key;
+        Span value; // already trimmed and unquoted
+        quint32 keyHash; // of the case-folded key
     };
+    // A section's entries run from its firstEntry to the next section's.
     struct Section {
-        QString name;
-        std::vector<Entry> entries;
-        QHash<QString, qsizetype> firstKey; // case-folded key -> index in entries
+        Span name;
+        quint32 nameHash; // of the case-folded name
+        qint32 firstEntry;
     };
 
-    const QString* find(const QString& section, const QString& key) const;
-    Section& sectionForWriting(const QString& section);
-    static void addEntry(Section& s, QString key, QString value);
+    QByteArrayView bytesOf(Span span) const { return QByteArrayView(text_).sliced(span.at, span.size); }
+    qint32 entryEnd(qsizetype section) const;
+    qsizetype findSection(const QString& section) const; // the first of the name, or -1
+    const Entry* find(const QString& section, const QString& key) const;
+    Span append(QByteArrayView utf8);
+    qsizetype sectionForWriting(const QString& section);
 
-    std::vector<Section> sections_;
-    QHash<QString, qsizetype> firstSection_; // case-folded name -> index in sections_
+    // Kept lean, as a file may be large: the text once, in UTF-8 (the file
+    // itself when it is UTF-8 without CRs), and a few numbers per line that
+    // point into it. Names and values written later are appended to it.
+    QByteArray text_;
+    std::vector<Entry> entries_; // section by section, in file order
+    std::vector<Section> sections_; // in file order, duplicates included
+    std::vector<qint32> byName_; // every section, ordered by (nameHash, index)
 };
 
 // The integer rules of IniFile::readInteger on one value; false when the

@@ -1,5 +1,6 @@
 #include "platform/jpeg_reader.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -10,6 +11,19 @@ namespace {
 
 constexpr long long kMaxPixels = 8192LL * 8192LL;
 constexpr JDIMENSION kMaxSide = 16384;
+// Real progressive files have about ten scans and browsers stop at a few
+// hundred; each scan walks the whole picture, so thousands of tiny scans
+// would take seconds.
+constexpr int kMaxScans = 256;
+// Even the plainest picture takes at least one bit per 8x8 block of its
+// first component; a file with under a quarter of that cannot hold the
+// picture it claims, and decoding it would only invent the missing rows.
+constexpr long long kMinPixelsPerByte = 64LL * 8 * 4;
+// The library's own working memory (a progressive file keeps every
+// coefficient) may take this many bytes per pixel of the picture, and
+// never less than the floor, which its tables alone may need.
+constexpr long long kWorkBytesPerPixel = 8;
+constexpr long long kWorkBytesFloor = 16LL * 1024 * 1024;
 
 // The library reports fatal errors through error_exit, which by default ends
 // the process. Ours jumps back to the decoder instead, keeping the message.
@@ -17,6 +31,7 @@ struct JumpingErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool tooManyScans;
 };
 
 [[noreturn]] void JumpOnError(j_common_ptr info)
@@ -28,16 +43,38 @@ struct JumpingErrorManager {
 
 void IgnoreMessage(j_common_ptr) {}
 
+// A warning means corrupt data (a cut file, bytes the library skipped, a
+// bad code): the library would go on and invent pixels, so it is an error
+// here. Trace messages (level 1 and above) are ignored.
+void FailOnWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        JumpOnError(info);
+}
+
+// Called by the library as it reads; counts the scans of the input.
+void LimitScans(j_common_ptr info)
+{
+    if (!info->is_decompressor)
+        return;
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > kMaxScans) {
+        reinterpret_cast<JumpingErrorManager*>(info->err)->tooManyScans = true;
+        std::longjmp(reinterpret_cast<JumpingErrorManager*>(info->err)->jump, 1);
+    }
+}
+
 // Everything that may jump lives in this function. It holds no object with
 // a destructor between setjmp and the calls that may jump: the caller owns
 // the row buffer and the image, which are only resized here by plain calls
 // before any library call that could jump past them.
 bool Decompress(jpeg_decompress_struct& info, JumpingErrorManager& errors, const QByteArray& bytes,
-                QImage& image, std::vector<JSAMPLE>& row, bool& tooLarge)
+                QImage& image, std::vector<JSAMPLE>& row, jpeg_progress_mgr& progress, bool& tooLarge)
 {
     if (setjmp(errors.jump))
         return false;
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)(bytes.size()));
     jpeg_read_header(&info, TRUE);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -47,6 +84,10 @@ bool Decompress(jpeg_decompress_struct& info, JumpingErrorManager& errors, const
         tooLarge = true;
         return false;
     }
+    if ((long long)info.image_width * info.image_height > kMinPixelsPerByte * (long long)bytes.size())
+        return false;
+    info.mem->max_memory_to_use =
+        long(std::max(kWorkBytesFloor, kWorkBytesPerPixel * info.image_width * info.image_height));
     jpeg_start_decompress(&info);
     const int channels = info.output_components;
     if ((cmyk && channels != 4) || (!cmyk && channels != 3))
@@ -88,14 +129,19 @@ Result<QImage> DecodeJpeg(const QByteArray& bytes)
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = JumpOnError;
     errors.base.output_message = IgnoreMessage;
+    errors.base.emit_message = FailOnWarning;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = LimitScans;
 
     QImage image;
     std::vector<JSAMPLE> row;
     bool tooLarge = false;
-    const bool ok = Decompress(info, errors, bytes, image, row, tooLarge);
+    const bool ok = Decompress(info, errors, bytes, image, row, progress, tooLarge);
     jpeg_destroy_decompress(&info); // safe also when creation failed: it checks what exists
     if (tooLarge)
         return failure(QStringLiteral("The JPEG image is too large."));
+    if (errors.tooManyScans)
+        return failure(QStringLiteral("The JPEG image has too many scans."));
     if (!ok)
         return failure(QStringLiteral("The JPEG image is damaged or incomplete."));
     return image;

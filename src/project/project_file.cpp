@@ -15,7 +15,7 @@ namespace {
 
 // Far above any real project (a hundred buttons with three states take a
 // few megabytes), low enough that a stray file never fills the memory.
-constexpr qint64 kMaxProjectFileBytes = 256 * 1024 * 1024;
+constexpr qint64 kMaxProjectFileBytes = 64 * 1024 * 1024;
 
 constexpr int kHeaderValues = 7;      // version 3
 constexpr int kOlderHeaderValues = 6; // no spacing

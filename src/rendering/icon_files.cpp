@@ -14,8 +14,9 @@
 
 namespace {
 
-// Icons are small; a file beyond this is not an icon worth reading.
-constexpr qint64 kMaxIconFileBytes = 32 * 1024 * 1024;
+// Button icons are a few kilobytes, a many-size icon file a few hundred;
+// a file beyond this is not an icon worth reading.
+constexpr qint64 kMaxIconFileBytes = 8 * 1024 * 1024;
 
 QString WithSlashes(QString path)
 {

@@ -2,6 +2,7 @@
 
 #include "rendering/template_file.h"
 #include "templates/library_paths.h"
+#include "platform/folder_listing.h"
 #include "platform/read_file.h"
 
 #include <QDir>
@@ -12,13 +13,14 @@
 
 namespace {
 
-// Template files are far below this; a larger file is not read into memory.
-constexpr qint64 kMaxTemplateFileSize = 64 * 1024 * 1024;
+// A template holds three 24-bit state pictures of a button, some ten to a
+// few hundred kilobytes; this leaves room for pictures over a thousand
+// pixels square. A larger file is not read into memory.
+constexpr qint64 kMaxTemplateFileSize = 16 * 1024 * 1024;
 
-QStringList SortedEntries(const QDir& dir, QDir::Filters filters, const QStringList& nameFilters = {})
+QStringList SortedEntries(const QDir& dir, ListedEntries kinds, const QStringList& nameFilters = {})
 {
-    QStringList names = dir.entryList(nameFilters, filters | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                      QDir::NoSort);
+    QStringList names = ListFolder(dir.path(), kinds, nameFilters);
     std::sort(names.begin(), names.end(), LibraryNameLess);
     return names;
 }
@@ -28,7 +30,7 @@ void LoadTheme(ThemeLibrary& library, const QString& templateFolder, const QStri
 {
     TThemeListNode* node = library.addTheme(themeName);
     QDir themeDir(ThemeFolderPath(templateFolder, themeName));
-    const QStringList files = SortedEntries(themeDir, QDir::Files, {QStringLiteral("*") + kTemplateFileExtension});
+    const QStringList files = SortedEntries(themeDir, ListedEntries::Files, {QStringLiteral("*") + kTemplateFileExtension});
     for (const QString& fileName : files) {
         const QString path = themeDir.path() + '/' + fileName;
         const QString name = fileName.left(fileName.size() - kTemplateFileExtension.size());
@@ -75,9 +77,9 @@ ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorS
 {
     ThemeLibrary library;
     const QDir dir(templateFolder);
-    // Every entry is a theme, folders and plain files alike: a plain file
-    // simply has no templates.
-    for (const QString& themeName : SortedEntries(dir, QDir::AllEntries))
+    // Every folder or plain file is a theme: a plain file simply has no
+    // templates. Pipes, devices and sockets are no theme at all.
+    for (const QString& themeName : SortedEntries(dir, ListedEntries::FilesAndFolders))
         LoadTheme(library, templateFolder, themeName, onError);
     return library;
 }

@@ -1,6 +1,7 @@
 #include "platform/copy_file.h"
 
 #include "support/file_size_limit.h"
+#include "support/special_files.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -53,6 +54,20 @@ TEST_F(CopyFileOverTest, MissingSourceFailsNamingBothFilesAndLeavesTheTarget)
     ASSERT_FALSE(status.ok());
     EXPECT_TRUE(status.message().contains("missing.gif"));
     EXPECT_TRUE(status.message().contains("b.gif"));
+    EXPECT_EQ(readWholeFile(target), "old");
+}
+
+TEST_F(CopyFileOverTest, PipesDevicesAndFoldersAreNotCopied)
+{
+    const QString target = write("b.gif", "old");
+    ASSERT_TRUE(MakePipe(path("pipe.gif")));
+    ASSERT_TRUE(MakeLink("/dev/zero", path("zero.gif")));
+    ASSERT_TRUE(QDir().mkpath(path("folder.gif")));
+    for (const char* name : {"pipe.gif", "zero.gif", "folder.gif"}) {
+        const Status status = CopyFileOver(path(name), target);
+        EXPECT_FALSE(status.ok()) << name;
+        EXPECT_TRUE(status.message().contains(name)) << status.message().toStdString();
+    }
     EXPECT_EQ(readWholeFile(target), "old");
 }
 

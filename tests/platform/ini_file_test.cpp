@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 const QByteArray kSample =
@@ -174,3 +176,25 @@ TEST(IniFile, ReadsWindows1252AndSkipsAByteOrderMark)
 }
 
 } // namespace
+
+TEST(IniFile, NamesBeyondAsciiMatchIgnoringCase)
+{
+    const IniFile ini = IniFile::fromBytes("[Größe]\r\nÄrger=1\r\nKELVIN=2\r\n");
+    EXPECT_TRUE(ini.sectionExists(u"größe"_qs));
+    EXPECT_TRUE(ini.sectionExists(u"GRÖßE"_qs));
+    EXPECT_EQ(ini.readInteger(u"gRÖße"_qs, u"ärger"_qs, 0), 1);
+    // The Kelvin sign folds to a plain k.
+    EXPECT_EQ(ini.readInteger(u"Größe"_qs, u"\u212Aelvin"_qs, 0), 2);
+}
+
+// The document keeps what it needs of the bytes it was read from, also
+// when they were only lent (a view over a buffer that goes away).
+TEST(IniFile, OutlivesBorrowedBytes)
+{
+    auto buffer = std::make_unique<QByteArray>("[S]\nKey=value\nSplit=a\rb\n");
+    const IniFile ini = IniFile::fromBytes(QByteArray::fromRawData(buffer->constData(), buffer->size()));
+    buffer->fill('#');
+    buffer.reset();
+    EXPECT_EQ(ini.readString("S", "Key", {}), u"value"_qs);
+    EXPECT_EQ(ini.readString("S", "Split", {}), u"ab"_qs);
+}

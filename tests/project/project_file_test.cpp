@@ -3,6 +3,7 @@
 
 #include "platform/bmp_codec.h"
 #include "project_fixtures.h"
+#include "support/special_files.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -291,6 +292,21 @@ TEST(ProjectFile, FilesOnDisk)
     EXPECT_FALSE(missing.ok());
     const Status noFolder = SaveProjectFile(folder.path() + QStringLiteral("no/such/folder.zdp"), project);
     EXPECT_FALSE(noFolder.ok());
+}
+
+// A project path may name anything the user picked: a pipe must not block,
+// a device or a huge file must not fill the memory.
+TEST(ProjectFile, PipesDevicesAndOversizedFilesAreRefusedUnread)
+{
+    ScopedProgramFolder folder;
+    ASSERT_TRUE(MakePipe(folder.path() + QStringLiteral("pipe.zdp")));
+    ASSERT_TRUE(MakeLink(QStringLiteral("/dev/zero"), folder.path() + QStringLiteral("zero.zdp")));
+    ASSERT_TRUE(MakeSparseFile(folder.path() + QStringLiteral("huge.zdp"), 200LL << 20));
+    for (const char* name : {"pipe.zdp", "zero.zdp", "huge.zdp"}) {
+        const Result<TProject> read = LoadProjectFile(folder.path() + QString::fromLatin1(name));
+        EXPECT_FALSE(read.ok()) << name;
+    }
+    EXPECT_TRUE(LoadProjectFile(folder.path() + QStringLiteral("huge.zdp")).message().contains(QStringLiteral("too large")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "rendering/button_size.h"
 #include "rendering/icon_files.h"
 #include "support/image_fixtures.h"
+#include "support/special_files.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -133,4 +134,18 @@ TEST(IconFiles, UnreadableIconsCountAsNone)
         EXPECT_EQ(LoadButtonIcon(stored).size(), QSize(0, 0)) << name;
         EXPECT_EQ(CalcButtonSize(QStringLiteral("Go"), font, font, stored, kIconLeft, stored, kIconLeft), bare) << name;
     }
+}
+
+// An icon path may name anything: a pipe must not block the drawing, a
+// device or an oversized file must not fill the memory.
+TEST(IconFiles, PipesDevicesAndOversizedFilesAreNoIcon)
+{
+    ScopedProgramFolder home;
+    ASSERT_TRUE(MakePipe(home.path() + QStringLiteral("images/pipe.gif")));
+    ASSERT_TRUE(MakeLink(QStringLiteral("/dev/zero"), home.path() + QStringLiteral("images/zero.bmp")));
+    ASSERT_TRUE(MakeLink(QStringLiteral("/dev/urandom"), home.path() + QStringLiteral("images/random.jpg")));
+    // Holes: a huge file of zeros that takes no disk space.
+    ASSERT_TRUE(MakeSparseFile(home.path() + QStringLiteral("images/huge.ico"), 4LL << 30));
+    for (const char* name : {"images\\pipe.gif", "images\\zero.bmp", "images\\random.jpg", "images\\huge.ico"})
+        EXPECT_TRUE(LoadButtonIcon(QString::fromLatin1(name)).isNull()) << name;
 }

@@ -151,8 +151,9 @@ inline QByteArray MakeIco(const std::vector<IcoImage>& images)
     return b;
 }
 
-// A baseline JPEG of the picture at quality 95.
-inline QByteArray MakeJpeg(const QImage& picture)
+// A JPEG of the picture at quality 95: baseline, or progressive with the
+// given scan script (components 0, 1, 2 are Y, Cb, Cr).
+inline QByteArray MakeJpeg(const QImage& picture, const std::vector<jpeg_scan_info>& scans = {})
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
@@ -168,6 +169,10 @@ inline QByteArray MakeJpeg(const QImage& picture)
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<JSAMPLE*>(rgb.constScanLine(int(info.next_scanline)));

@@ -1,6 +1,7 @@
 #include "templates/library_loading.h"
 
 #include "rendering/template_file.h"
+#include "support/special_files.h"
 #include "support/test_files.h"
 #include "template_fixtures.h"
 #include "templates/library_paths.h"
@@ -93,4 +94,28 @@ TEST(TemplateLoadErrorMessage, AddsOneFullStop)
               QStringLiteral("Error when loading button template file \"/p/t/x.zdt\" :  Bad data."));
     EXPECT_EQ(TemplateLoadErrorMessage("/p/t/x.zdt", "Bad data"),
               QStringLiteral("Error when loading button template file \"/p/t/x.zdt\" :  Bad data."));
+}
+
+// A pipe would block the loading for ever and a device feed it without end:
+// neither is a theme nor a template, and a big file is refused unread.
+TEST(LoadThemeLibrary, SkipsPipesDevicesAndOversizedFiles)
+{
+    ScopedProgramFolder home;
+    home.write("template/metal/Round.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    ASSERT_TRUE(MakePipe(home.path() + "template/pipe"));
+    ASSERT_TRUE(MakeLink("/dev/zero", home.path() + "template/zero"));
+    ASSERT_TRUE(MakePipe(home.path() + "template/metal/pipe.zdt"));
+    ASSERT_TRUE(MakeLink("/dev/zero", home.path() + "template/metal/zero.zdt"));
+    ASSERT_TRUE(MakeSparseFile(home.path() + "template/metal/huge.zdt", 4LL << 30));
+    // A link the user placed to a theme folder is a theme like any other.
+    ASSERT_TRUE(MakeLink(home.path() + "template/metal", home.path() + "template/linked"));
+
+    QStringList errors;
+    ThemeLibrary lib = LoadThemeLibrary(TemplateLibraryFolder(), [&](const QString& m) { errors << m; });
+    EXPECT_EQ(ThemeNames(lib), QStringList({"linked", "metal"}));
+    EXPECT_EQ(TemplateNames(lib.findTheme("linked")), QStringList({"Round"}));
+    EXPECT_EQ(TemplateNames(lib.findTheme("metal")), QStringList({"Round"}));
+    ASSERT_EQ(errors.size(), 2);
+    for (const QString& error : errors)
+        EXPECT_TRUE(error.contains("huge.zdt") && error.contains("too large")) << error.toStdString();
 }

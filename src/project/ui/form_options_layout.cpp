@@ -1,30 +1,22 @@
 // Builds the controls of the options window and lays them out. Values
 // are given elsewhere (creation defaults, loading a button).
-#include "project/ui/font_name_delegate.h"
+#include "project/ui/form_controls.h"
 #include "project/ui/form_options.h"
 #include "project/ui/option_glyphs.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// Wide enough for "-100" and "1000" with the edit's frame.
-int numberEditWidth(const QWidget* edit)
-{
-    return edit->fontMetrics().horizontalAdvance(QStringLiteral("-1000")) + 10;
-}
 
 QLabel* label(const QString& caption, QWidget* parent)
 {
@@ -35,47 +27,6 @@ QComboBox* dropDownList(const QStringList& items, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->addItems(items);
-    return combo;
-}
-
-// An edit with its up-down glued to its right edge, as one unit in a
-// layout.
-QWidget* numberPair(QLineEdit*& edit, TUpDown*& upDown, int low, int high, QWidget* parent)
-{
-    edit = new QLineEdit(parent);
-    edit->setFixedWidth(numberEditWidth(edit));
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    upDown = new TUpDown(parent);
-    upDown->setAssociate(edit);
-    upDown->setRange(low, high);
-    QWidget* pair = UpDownPair(edit, upDown);
-    pair->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return pair;
-}
-
-QToolButton* toolButton(const QIcon& icon, const QString& hint, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(icon);
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setIconSize({16, 16});
-    button->setFixedSize(24, 22);
-    return button;
-}
-
-// A font list that shows every installed family in its own face.
-QComboBox* fontList(QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    auto* view = new QListView(combo);
-    view->setUniformItemSizes(true);
-    combo->setView(view);
-    combo->setItemDelegate(new TFontNameDelegate(combo));
-    combo->addItems(QFontDatabase::families());
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(7);
-    combo->view()->setMinimumWidth(200);
     return combo;
 }
 
@@ -126,8 +77,8 @@ StatePage buildStatePage(QWidget* page, const QString& fontCaption, const QStrin
 
     // Row 0: face, size, styles.
     s.lblFont = label(fontCaption, page);
-    s.cmbFont = fontList(page);
-    auto* sizePair = numberPair(s.editSize, s.upDownSize, 1, 100, page);
+    s.cmbFont = FontList(page);
+    auto* sizePair = NumberPair(s.editSize, s.upDownSize, 1, 100, page);
     s.editSize->setToolTip(QStringLiteral("Font size"));
     auto* styles = new QHBoxLayout;
     styles->setSpacing(1);
@@ -165,7 +116,7 @@ StatePage buildStatePage(QWidget* page, const QString& fontCaption, const QStrin
     s.shadowColor = new TColorSwatch(page);
     s.lblShadowColor = label(QStringLiteral("Color"), page);
     s.lblDepth = label(QStringLiteral("Depth:"), page);
-    auto* depthPair = numberPair(s.editDepth, s.upDownDepth, 1, 100, page);
+    auto* depthPair = NumberPair(s.editDepth, s.upDownDepth, 1, 100, page);
     auto* colorRow = new QHBoxLayout;
     colorRow->setSpacing(5);
     colorRow->addWidget(s.fontColor);
@@ -183,8 +134,8 @@ StatePage buildStatePage(QWidget* page, const QString& fontCaption, const QStrin
     // Row 2: icon file.
     s.lblIcon = label(QStringLiteral("Icon:"), page);
     s.editIcon = new QLineEdit(page);
-    s.browse = toolButton(BrowseFileIcon(), QStringLiteral("Select image file"), page);
-    s.remove = toolButton(DeleteFileIcon(), QStringLiteral("Delete image file"), page);
+    s.browse = SmallToolButton(BrowseFileIcon(), QStringLiteral("Select image file"), page);
+    s.remove = SmallToolButton(DeleteFileIcon(), QStringLiteral("Delete image file"), page);
     auto* iconRow = new QHBoxLayout;
     iconRow->setSpacing(2);
     iconRow->addWidget(s.editIcon, 1);
@@ -201,7 +152,7 @@ StatePage buildStatePage(QWidget* page, const QString& fontCaption, const QStrin
     auto* bottomRow = new QHBoxLayout;
     bottomRow->setSpacing(1);
     for (int i = 0; i < 4; ++i) {
-        s.align[i] = toolButton(IconAlignIcon(i), QString::fromLatin1(alignHints[i]), page);
+        s.align[i] = SmallToolButton(IconAlignIcon(i), QString::fromLatin1(alignHints[i]), page);
         s.align[i]->setCheckable(true);
         s.alignGroup->addButton(s.align[i], i);
         bottomRow->addWidget(s.align[i]);
@@ -257,10 +208,10 @@ void TFormOptions::buildBasicPage()
     auto* offsetRow = new QHBoxLayout;
     offsetRow->setSpacing(4);
     offsetRow->addWidget(LblOffsetX);
-    offsetRow->addWidget(numberPair(EditOffsetX, UpDownOffsetX, -100, 100, page));
+    offsetRow->addWidget(NumberPair(EditOffsetX, UpDownOffsetX, -100, 100, page));
     offsetRow->addStretch(1);
     offsetRow->addWidget(LblOffsetY);
-    offsetRow->addWidget(numberPair(EditOffsetY, UpDownOffsetY, -100, 100, page));
+    offsetRow->addWidget(NumberPair(EditOffsetY, UpDownOffsetY, -100, 100, page));
     left->addWidget(LblTextOffset, 3, 0);
     left->addLayout(offsetRow, 3, 1);
 
@@ -270,10 +221,10 @@ void TFormOptions::buildBasicPage()
     LblHeight = label(QStringLiteral("Height:"), page);
     auto* sizeRow = new QHBoxLayout;
     sizeRow->setSpacing(4);
-    sizeRow->addWidget(numberPair(EditWidth, UpDownWidth, 1, 1000, page));
+    sizeRow->addWidget(NumberPair(EditWidth, UpDownWidth, 1, 1000, page));
     sizeRow->addStretch(1);
     sizeRow->addWidget(LblHeight);
-    sizeRow->addWidget(numberPair(EditHeight, UpDownHeight, 1, 1000, page));
+    sizeRow->addWidget(NumberPair(EditHeight, UpDownHeight, 1, 1000, page));
     left->addWidget(LblWidth, 5, 0);
     left->addLayout(sizeRow, 5, 1);
 
@@ -314,9 +265,9 @@ void TFormOptions::buildBasicPage()
     colors->addWidget(lblAdjustColor, 0, 3);
     colors->addWidget(shpAdjustColor, 0, 4, Qt::AlignLeft);
     colors->addWidget(lblBrightness, 1, 0);
-    colors->addWidget(numberPair(edtBrightness, udBrightness, -99, 100, grpColors), 1, 1, Qt::AlignLeft);
+    colors->addWidget(NumberPair(edtBrightness, udBrightness, -99, 100, grpColors), 1, 1, Qt::AlignLeft);
     colors->addWidget(lblContrast, 1, 3);
-    colors->addWidget(numberPair(edtContrast, udContrast, -99, 100, grpColors), 1, 4, Qt::AlignLeft);
+    colors->addWidget(NumberPair(edtContrast, udContrast, -99, 100, grpColors), 1, 4, Qt::AlignLeft);
     colors->setColumnMinimumWidth(2, 10);
     colors->setColumnStretch(2, 1);
     right->addWidget(grpColors);
@@ -422,7 +373,7 @@ void TFormOptions::buildLinkPage()
     top->setVerticalSpacing(5);
     ChkAddress = new TUserCheckBox(QStringLiteral("Link to address:"), box);
     EditLinkAddress = new TUserLineEdit(box);
-    BtnAddressHelp = toolButton(HelpIcon(), QStringLiteral("Help on link addresses"), box);
+    BtnAddressHelp = SmallToolButton(HelpIcon(), QStringLiteral("Help on link addresses"), box);
     LblAddressTarget = label(QStringLiteral("Target:"), box);
     CmbLinkTarget = new QComboBox(box);
     CmbLinkTarget->setEditable(true);
@@ -470,9 +421,9 @@ void TFormOptions::buildLinkPage()
     when->addWidget(RdoMouseDown, 2, 0, 1, 2);
     when->setRowMinimumHeight(3, 4);
     when->addWidget(LblMenuPosX, 4, 0);
-    when->addWidget(numberPair(EditMenuPosX, UpDownMenuPosX, -100, 100, box), 4, 1, Qt::AlignLeft);
+    when->addWidget(NumberPair(EditMenuPosX, UpDownMenuPosX, -100, 100, box), 4, 1, Qt::AlignLeft);
     when->addWidget(LblMenuPosY, 5, 0);
-    when->addWidget(numberPair(EditMenuPosY, UpDownMenuPosY, -100, 100, box), 5, 1, Qt::AlignLeft);
+    when->addWidget(NumberPair(EditMenuPosY, UpDownMenuPosY, -100, 100, box), 5, 1, Qt::AlignLeft);
     when->setRowStretch(6, 1);
     lower->addLayout(when);
 

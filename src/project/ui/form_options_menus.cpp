@@ -2,37 +2,16 @@
 // behind the items of CmbMenu.
 #include "project/ui/form_options.h"
 
+#include "menus/menu_listing.h"
 #include "menus/menu_storage.h"
 #include "templates/theme_library.h"
 
 #include <QComboBox>
-#include <QDir>
-
-#include <algorithm>
-
-namespace {
-
-// The names of the menu files in folder: "*.ini" with the extension cut
-// off, in the library's name order (ignoring case first) so the list reads
-// the same on every system.
-QStringList menuFileNames(const QString& folder)
-{
-    const QDir dir(folder);
-    const QStringList files =
-        dir.entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    QStringList names;
-    for (const QString& file : files)
-        names << file.chopped(4);
-    std::sort(names.begin(), names.end(), LibraryNameLess);
-    return names;
-}
-
-} // namespace
 
 void TFormOptions::ReloadMenuList()
 {
     const QString folder = MenuFolder();
-    const QStringList names = menuFileNames(folder);
+    const QStringList names = MenuFileNames(folder);
     std::vector<TBtnMenu> menus;
     for (const QString& name : names) {
         TBtnMenu menu;

@@ -1,5 +1,6 @@
 #include "project/ui/option_control_values.h"
 
+#include "platform/file_names.h"
 #include "platform/ui/up_down.h"
 
 #include <QComboBox>
@@ -11,11 +12,6 @@ namespace {
 
 // Marks the one item a font list holds for a face not installed here.
 constexpr int kForeignFontRole = Qt::UserRole + 1;
-
-bool isBlankOrControl(QChar c)
-{
-    return c.unicode() <= 0x20;
-}
 
 // A fixed-string match without MatchCaseSensitive compares ignoring case.
 int findIgnoringCase(const QComboBox* combo, const QString& name)
@@ -41,13 +37,7 @@ QString StoredTextOf(const QString& memo)
 
 QString TrimmedText(const QString& text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isBlankOrControl(text[first]))
-        ++first;
-    while (last > first && isBlankOrControl(text[last - 1]))
-        --last;
-    return text.mid(first, last - first);
+    return TrimBlanksAndControls(text);
 }
 
 void ShowFontName(QComboBox* fonts, const QString& name)

@@ -5,6 +5,7 @@
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
+#include "project/ui/form_controls.h"
 #include "project/ui/form_main.h"
 #include "templates/template_editor_rules.h"
 #include "templates/ui/form_open_image.h"
@@ -32,25 +33,6 @@ constexpr QSize kDefaultPreviewSize(90, 24);
 constexpr int kDefaultEdge = 10;
 constexpr int kPresetCount = 27;
 
-QLineEdit* numberEdit(QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("10000")) + 12);
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return edit;
-}
-
-QWidget* numberPair(QLineEdit*& edit, TUpDown*& upDown, int low, int high, QWidget* parent)
-{
-    edit = numberEdit(parent);
-    upDown = new TUpDown(parent);
-    upDown->setAssociate(edit);
-    upDown->setRange(low, high);
-    QWidget* pair = UpDownPair(edit, upDown);
-    pair->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return pair;
-}
-
 QGroupBox* stateBox(TMyImage*& image, QWidget* parent)
 {
     auto* box = new QGroupBox(parent);
@@ -72,9 +54,9 @@ QGroupBox* edgeBox(QLabel*& lblHor, QLineEdit*& editHor, TUpDown*& upDownHor, QL
     grid->setContentsMargins(8, 6, 8, 8);
     grid->setVerticalSpacing(4);
     grid->addWidget(lblHor, 0, 0);
-    grid->addWidget(numberPair(editHor, upDownHor, 0, 100, box), 0, 1);
+    grid->addWidget(NumberPair(editHor, upDownHor, 0, 100, box), 0, 1);
     grid->addWidget(lblVer, 1, 0);
-    grid->addWidget(numberPair(editVer, upDownVer, 0, 100, box), 1, 1);
+    grid->addWidget(NumberPair(editVer, upDownVer, 0, 100, box), 1, 1);
     grid->setColumnStretch(2, 1);
     return box;
 }
@@ -133,9 +115,9 @@ void TFormEditTemplate::createControls()
     adjust->addWidget(lblBrightness, 1, 0);
     // The whole range the colour transform honours, so a library template
     // keeps its settings through an edit whatever it was made with.
-    adjust->addWidget(numberPair(edtBrightness, udBrightness, -100, 100, grpAdjustColor), 1, 1);
+    adjust->addWidget(NumberPair(edtBrightness, udBrightness, -100, 100, grpAdjustColor), 1, 1);
     adjust->addWidget(lblContrast, 2, 0);
-    adjust->addWidget(numberPair(edtContrast, udContrast, -100, 100, grpAdjustColor), 2, 1);
+    adjust->addWidget(NumberPair(edtContrast, udContrast, -100, 100, grpAdjustColor), 2, 1);
     adjust->setColumnStretch(2, 1);
 
     GbxColor = new QGroupBox(this);
@@ -191,10 +173,10 @@ void TFormEditTemplate::createControls()
     ImagePreview = new TMyImage(PanelPreview);
     auto* size = new QHBoxLayout;
     size->addWidget(LblWidth);
-    size->addWidget(numberPair(EditWidth, UpDownWidth, 0, 1000, GbxPreview));
+    size->addWidget(NumberPair(EditWidth, UpDownWidth, 0, 1000, GbxPreview));
     size->addSpacing(16);
     size->addWidget(LblHeight);
-    size->addWidget(numberPair(EditHeight, UpDownHeight, 0, 1000, GbxPreview));
+    size->addWidget(NumberPair(EditHeight, UpDownHeight, 0, 1000, GbxPreview));
     size->addStretch(1);
     auto* preview = new QVBoxLayout(GbxPreview);
     preview->setContentsMargins(8, 6, 8, 8);

@@ -5,7 +5,10 @@
 #include "templates/ui/form_button_template.h"
 #include "web/ui/form_preview.h"
 
+#include "menus/menu_storage.h"
+
 #include "support/scoped_config_folder.h"
+#include "support/special_files.h"
 #include "support/scripted_desktop.h"
 #include "support/test_files.h"
 
@@ -15,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -316,3 +320,28 @@ TEST_F(Startup, NewAndPreviewButtonsDropTheirMenusUnderThemselves)
 }
 
 } // namespace
+
+// A pipe named like a menu or template file would block start-up for ever,
+// a link to an endless device would fill the memory: start-up lists neither.
+TEST_F(Startup, CompletesPastPipesAndDeviceLinksInTheDataFolders)
+{
+    TBtnMenu menu;
+    menu.Name = QStringLiteral("real");
+    ASSERT_TRUE(WriteMenuFile(MenuFolder(), menu).ok());
+    QDir().mkpath(folder.path() + QStringLiteral("template/plain"));
+    for (const QString& dir : {folder.path() + QStringLiteral("menu/"), folder.path() + QStringLiteral("template/"),
+                               folder.path() + QStringLiteral("template/plain/")}) {
+        ASSERT_TRUE(MakePipe(dir + QStringLiteral("pipe.ini")));
+        ASSERT_TRUE(MakePipe(dir + QStringLiteral("pipe.zdt")));
+        ASSERT_TRUE(MakeLink(QStringLiteral("/dev/zero"), dir + QStringLiteral("zero.ini")));
+        ASSERT_TRUE(MakeLink(QStringLiteral("/dev/zero"), dir + QStringLiteral("zero.zdt")));
+    }
+    start();
+    ASSERT_EQ(FormMain->ThemeList.count(), 1);
+    EXPECT_EQ(FormMain->ThemeList.head()->Name, QStringLiteral("plain"));
+    QStringList menus;
+    for (int i = 0; i < FormOptions->CmbMenu->count(); ++i)
+        menus << FormOptions->CmbMenu->itemText(i);
+    EXPECT_TRUE(menus.contains(QStringLiteral("real"))) << menus.join(',').toStdString();
+    EXPECT_FALSE(menus.contains(QStringLiteral("pipe")) || menus.contains(QStringLiteral("zero")));
+}
