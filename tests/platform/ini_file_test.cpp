@@ -64,6 +64,14 @@ TEST(IniFile, ReadsWithPrivateProfileRules)
         EXPECT_EQ(ini.readString(c.section, c.key, u"default"_qs), c.expected) << c.section << "/" << c.key;
 }
 
+TEST(IniFile, NamesOutsideAsciiCompareIgnoringCase)
+{
+    const IniFile ini = IniFile::fromBytes("[\xC3\x84rger]\r\n\xC3\x9C=1\r\n\xC3\xBC=2\r\n");
+    EXPECT_EQ(ini.readInteger(u"\u00e4RGER"_qs, u"\u00fc"_qs, 0), 1); // the first of the two spellings wins
+    EXPECT_EQ(ini.readInteger(u"\u00c4rger"_qs, u"\u00dc"_qs, 0), 1);
+    EXPECT_EQ(ini.readInteger(u"Arger"_qs, u"U"_qs, 0), 0);
+}
+
 TEST(IniFile, SectionExistsOnlyWithAKey)
 {
     const IniFile ini = IniFile::fromBytes(kSample + "[Later]\r\n[later]\r\nKey=1\r\n");

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -172,6 +173,14 @@ public:
     // The move buttons' hints for the orientation shown: left and right
     // for a horizontal bar, up and down for a vertical one.
     void ShowMoveHints();
+    // The pure HTML code of the bar as it is now (empty for an empty bar);
+    // see web/html_code.h for the arguments. Menu pictures that could not
+    // be copied into ResDir are added to NotCopied when it is given.
+    void GetHtmlCode(const QString& Folder, const QString& Prefix, const QString& ResDir, QString& Code,
+                     QStringList* NotCopied = nullptr);
+    void GetHtmlCodeSimple(const QString& Folder, const QString& Prefix, QString& Code);
+    void GetHtmlCodeWithMenu(const QString& Folder, const QString& Prefix, const QString& ResDir, QString& Code,
+                             QStringList* NotCopied = nullptr);
 
     // The window's own events, callable for tests.
     void FormActivate();

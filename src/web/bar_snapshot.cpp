@@ -1,0 +1,45 @@
+#include "web/bar_snapshot.h"
+
+#include "menus/menu_storage.h"
+#include "project/button_list.h"
+
+#include <algorithm>
+
+BarSnapshot TakeBarSnapshot(const TButtonList& list, int stateMode, int orientationIndex, int spacing)
+{
+    BarSnapshot bar;
+    bar.StateMode = stateMode >= 0 && stateMode <= 3 ? stateMode : 0;
+    bar.Orientation = OrientationOfIndex(orientationIndex);
+    bar.Spacing = spacing;
+    for (const WebButtonModel* b : list.buttons())
+        bar.Buttons.push_back({b->Config, b->Config.renderWidth(), b->Config.renderHeight(), b->Down != 0});
+    return bar;
+}
+
+int PressedIndex(const BarSnapshot& bar)
+{
+    for (int i = int(bar.Buttons.size()) - 1; i >= 0; --i) {
+        if (bar.Buttons[std::size_t(i)].Down)
+            return i;
+    }
+    return 0;
+}
+
+int MenuButtonCount(const BarSnapshot& bar)
+{
+    return int(std::count_if(bar.Buttons.begin(), bar.Buttons.end(),
+                             [](const BarButtonSnapshot& b) { return b.Config.MenuEnabled != 0; }));
+}
+
+bool HasMenuButton(const BarSnapshot& bar)
+{
+    return MenuButtonCount(bar) > 0;
+}
+
+std::optional<TBtnMenu> LoadMenuFromMenuFolder(const QString& name)
+{
+    TBtnMenu menu;
+    if (!LoadMenuFromIni(MenuFolder(), name, &menu))
+        return std::nullopt;
+    return menu;
+}

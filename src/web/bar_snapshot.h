@@ -1,0 +1,49 @@
+#pragma once
+
+#include "menus/menu_model.h"
+#include "project/bar_layout.h"
+#include "rendering/button_config.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TButtonList;
+
+// The bar as the code generators see it: plain values copied out of the
+// main window at the moment of the call, so that a generator never reads a
+// widget and is tested without one.
+
+struct BarButtonSnapshot {
+    TButtonConfig Config;
+    int Width = 0;  // the size of its state images: the common size while
+    int Height = 0; // "Size fit to largest" is on, else its own
+    bool Down = false; // shown pressed in "3 state toggle"
+};
+
+struct BarSnapshot {
+    int StateMode = 0; // 0 "1 state", 1 "2 state", 2 "3 state", 3 "3 state toggle"
+    BarOrientation Orientation = BarOrientation::Horizontal;
+    int Spacing = 0; // pixels after every button
+    std::vector<BarButtonSnapshot> Buttons; // in bar order
+};
+
+// A snapshot of list with the main window's tool-bar settings. A state mode
+// outside the list's four items counts as "1 state".
+BarSnapshot TakeBarSnapshot(const TButtonList& list, int stateMode, int orientationIndex, int spacing);
+
+// The button shown pressed when the page opens in "3 state toggle": the last
+// latched one in bar order, else the first.
+int PressedIndex(const BarSnapshot& bar);
+// The number of buttons that open a popup menu.
+int MenuButtonCount(const BarSnapshot& bar);
+bool HasMenuButton(const BarSnapshot& bar);
+
+// How a generator gets the menu a button names: nothing when it cannot be
+// loaded (the usual case is a missing file).
+using MenuLoader = std::function<std::optional<TBtnMenu>(const QString& name)>;
+
+// The menus of the program folder's "menu/" folder, read anew at each call.
+std::optional<TBtnMenu> LoadMenuFromMenuFolder(const QString& name);

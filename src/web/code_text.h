@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+// Helpers for writing generated web code: lines end in CR LF whatever the
+// platform, and script templates name their inserted values by one letter
+// in braces ("{P}" for the prefix), expanded in one pass so that an inserted
+// value is never expanded again.
+
+inline void AppendLine(QString& code, const QString& line)
+{
+    code += line;
+    code += QLatin1String("\r\n");
+}
+
+// text with every "{x}" whose x is one of the given letters replaced by its
+// value; any other brace stays as it stands.
+QString ExpandTemplate(const char* text, std::initializer_list<std::pair<char, QString>> values);
