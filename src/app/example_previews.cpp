@@ -4,7 +4,10 @@
 #include "platform/read_file.h"
 #include "project/bar_relayout.h"
 #include "project/button_list.h"
+#include "menus/menu_html.h"
+#include "web/bar_snapshot.h"
 #include "web/button_gifs.h"
+#include "web/html_code.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -38,6 +41,15 @@ private:
     bool had_ = false;
 };
 
+// The page the preview window shows, on the bar's background, with the
+// browser's context menu kept off: it offers nothing but leaving the page.
+QString PreviewPage(const QString& code, TColor background)
+{
+    return QStringLiteral("<html>\r\n<head>\r\n</head>\r\n<body bgcolor=\"#") + ColorToHtml(background)
+           + QStringLiteral("\" oncontextmenu=\"return false;\">\r\n<div align=\"center\">\r\n\r\n") + code
+           + QStringLiteral("\r\n\r\n</div>\r\n</body>\r\n</html>");
+}
+
 Status WriteInto(const QString& folder, const std::vector<ShippedFile>& files)
 {
     Result<int> written = WriteShippedFiles(folder, files);
@@ -68,6 +80,18 @@ Result<std::vector<ShippedFile>> ExamplePreviewFiles(const ShippedExample& examp
                                        project.StateMode, keep);
         !gifs)
         return gifs.error();
+
+    // The menus come from the example itself, not from a menu folder the
+    // user may have changed.
+    const MenuLoader menus = [&example](const QString& name) -> std::optional<TBtnMenu> {
+        for (const TBtnMenu& menu : example.menus)
+            if (menu.Name.compare(name, Qt::CaseInsensitive) == 0)
+                return menu;
+        return std::nullopt;
+    };
+    const BarSnapshot bar = TakeBarSnapshot(list, project.StateMode, project.Orientation, project.Spacing);
+    const QString code = MakeHtmlCode(bar, QString(), QString(), QString(), menus);
+    files.push_back({relative + QStringLiteral("preview.html"), PreviewPage(code, project.BackColor).toUtf8()});
     return files;
 }
 
