@@ -87,8 +87,8 @@ TBtnMenuItem MenuEntry(const QString& text, TColor hotBack)
     item.Horizontal = QStringLiteral("Left");
     item.Padding = 4;
     item.Link = QStringLiteral("#");
-    item.FontNormal = Font(QStringLiteral("Verdana"), 8, clBlack);
-    item.FontHot = Font(QStringLiteral("Verdana"), 8, clWhite);
+    item.FontNormal = Font(QStringLiteral("Arial"), 9, clBlack);
+    item.FontHot = Font(QStringLiteral("Arial"), 9, clWhite);
     item.bBgColorNormal = true;
     item.BgColorNormal = 0xF8F8F8;
     item.bBgColorHot = true;
