@@ -2,9 +2,9 @@
 
 #include "app/ui/form_about.h"
 #include "platform/app_config.h"
-#include "platform/ui/embedded_browser.h"
 #include "project/project_file.h"
 #include "project/ui/form_examples.h"
+#include "support/ui/fake_browser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,18 +21,6 @@
 using namespace canvas_test;
 
 namespace {
-
-class RecordingBrowser : public EmbeddedBrowser {
-public:
-    explicit RecordingBrowser(QWidget* parent, QList<QUrl>* log) : widget_(new QWidget(parent)), log_(log) {}
-    QWidget* widget() override { return widget_; }
-    void navigate(const QUrl& url) override { *log_ << url; }
-    void reload() override {}
-
-private:
-    QWidget* widget_;
-    QList<QUrl>* log_;
-};
 
 QByteArray ExampleBytes(std::initializer_list<const char*> texts)
 {
@@ -120,9 +108,7 @@ protected:
         return names;
     }
 
-    QList<QUrl> navigated;
-    ScopedEmbeddedBrowserFactory browsers{
-        [this](QWidget* parent) { return std::make_unique<RecordingBrowser>(parent, &navigated); }};
+    ScopedFakeBrowsers browsers;
     QPointer<QTimer> watcher_;
 };
 
@@ -187,8 +173,10 @@ TEST_F(NewProject, AChosenExampleOpensUntitledUnmodifiedWithItsButtonsAndThePrev
         FormExamples->LvwExamples->setCurrentItem(items.first());
         EXPECT_EQ(FormExamples->PreviewAddress(),
                   QUrl::fromLocalFile(folder.path() + "examples/Upper/preview.html"));
-        ASSERT_FALSE(navigated.isEmpty()) << "the shown dialog starts its browser";
-        EXPECT_EQ(navigated.last(), FormExamples->PreviewAddress());
+        const auto* browser = dynamic_cast<const FakeBrowser*>(FormExamples->WebBrowserPreview());
+        ASSERT_TRUE(browser) << "the shown dialog starts its browser";
+        ASSERT_FALSE(browser->navigations.isEmpty());
+        EXPECT_EQ(browser->navigations.last(), FormExamples->PreviewAddress());
         FormExamples->BtnOk->click();
     });
     FormMain->mnuPopupNewExamplesClick();
