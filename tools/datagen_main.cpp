@@ -1,11 +1,13 @@
-// Writes the data shipped beside the program (button templates, icons, the
-// example projects with their menus and previews) into
-// the program folder given as the only argument. Files whose bytes are
-// already there are left alone, so rebuilding changes nothing on disk.
+// Writes the data shipped beside the program (button templates, icons, menu
+// templates and their pictures, the example projects with their menus and
+// previews) into the program folder given as the only argument. Files whose
+// bytes are already there are left alone, so rebuilding changes nothing on
+// disk; files the user changed or deleted stay as the user left them.
 
 #include "app/example_previews.h"
 #include "app/shipped_files.h"
 #include "app/shipped_icons.h"
+#include "app/shipped_menus.h"
 #include "app/shipped_templates.h"
 
 #include <QGuiApplication>
@@ -31,6 +33,13 @@ int main(int argc, char** argv)
         return 1;
     }
     for (ShippedFile& file : icons.value())
+        files.push_back(std::move(file));
+    Result<std::vector<ShippedFile>> menus = ShippedMenuTemplateFiles();
+    if (!menus) {
+        std::fprintf(stderr, "zandrel_datagen: %s\n", qPrintable(menus.message()));
+        return 1;
+    }
+    for (ShippedFile& file : menus.value())
         files.push_back(std::move(file));
     Result<std::vector<ShippedFile>> examples = ShippedExampleFiles(DrawShippedThemes());
     if (!examples) {

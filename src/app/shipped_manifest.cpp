@@ -44,7 +44,11 @@ ShippedManifest ShippedManifest::fromBytes(const QByteArray& bytes)
         const QByteArray hash = trimmed.left(64);
         if (trimmed.size() < 67 || !IsHexDigest(hash) || trimmed.mid(64, 2) != "  ")
             continue;
-        manifest.hashes_.insert(QString::fromUtf8(trimmed.mid(66)), hash);
+        const QByteArray path = trimmed.mid(66);
+        // No shipped path holds a control character; such a line was not written by us.
+        if (std::any_of(path.begin(), path.end(), [](char c) { return uchar(c) < 0x20 || c == 0x7F; }))
+            continue;
+        manifest.hashes_.insert(QString::fromUtf8(path), hash);
     }
     return manifest;
 }

@@ -15,8 +15,14 @@ std::vector<NamedMenu> LoadMenusOfFolder(const QString& folder)
     for (const QString& file : files) {
         NamedMenu named;
         named.caption = file.left(file.size() - 4);
+        named.file = file;
         // A failed read leaves the zero-filled record, as the list promises.
-        LoadMenuFromIni(folder, named.caption, &named.menu);
+        if (Result<TBtnMenu> read = ReadMenuFile(folder, named.caption))
+            named.menu = std::move(*read);
+        else
+            named.readError = read.message();
+        if (named.menu.Name.compare(named.caption, Qt::CaseInsensitive) != 0)
+            named.menu.Name = named.caption;
         menus.push_back(std::move(named));
     }
     return menus;

@@ -1,13 +1,9 @@
 #include "menus/menu_html.h"
 
-#include "platform/copy_file.h"
-#include "platform/file_names.h"
-#include "platform/program_folder.h"
+#include "menus/menu_captions.h"
+#include "menus/menu_entry_look.h"
+#include "menus/menu_picture_copier.h"
 #include "web/web_escape.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QSet>
 
 #include <cstring>
 
@@ -18,82 +14,6 @@ namespace {
 const QString kDefaultBorderStyle = QStringLiteral("solid");
 const QString kDefaultHorizontal = QStringLiteral("Center");
 const QString kDefaultVertical = QStringLiteral("Middle");
-
-// Blanks and control characters (up to U+0020) removed at both ends; a
-// no-break space is part of the caption.
-QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 0x20)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-// The look of an entry in one state (Normal or Hot).
-struct StateLook {
-    const TFont& font;
-    std::int32_t brSize;
-    TColor brColor;
-    const QString& brStyle;
-    bool bBgColor;
-    TColor bgColor;
-    bool bBgImage;
-    const QString& bgImage;
-};
-
-StateLook normalLook(const TBtnMenuItem& i)
-{
-    return {i.FontNormal, i.BrSizeNormal, i.BrColorNormal, i.BrStyleNormal,
-            i.bBgColorNormal, i.BgColorNormal, i.bBgImageNormal, i.BgImageNormal};
-}
-
-StateLook hotLook(const TBtnMenuItem& i)
-{
-    return {i.FontHot, i.BrSizeHot, i.BrColorHot, i.BrStyleHot, i.bBgColorHot, i.BgColorHot, i.bBgImageHot, i.BgImageHot};
-}
-
-// Copies the pictures a menu names from "preview/" into the export folder,
-// each name once per layer, and remembers the names it could not copy.
-class PictureCopier {
-public:
-    PictureCopier(const QString& exportDir, QStringList* notCopied) : exportDir_(exportDir), notCopied_(notCopied)
-    {
-        if (!exportDir_.isEmpty()) {
-            exportDirExists_ = QFileInfo(exportDir_).isDir();
-            previewDir_ = ProgramSubfolder(QStringLiteral("preview"));
-        }
-    }
-
-    void copy(const QString& name)
-    {
-        if (exportDir_.isEmpty() || name.isEmpty() || done_.contains(name))
-            return;
-        done_.insert(name);
-        if (!tryCopy(name) && notCopied_ && !notCopied_->contains(name))
-            notCopied_->append(name);
-    }
-
-private:
-    bool tryCopy(const QString& name) const
-    {
-        if (!exportDirExists_ || !IsValidFileName(name))
-            return false;
-        const QString source = FindFileIgnoringCase(previewDir_, name);
-        if (source.isEmpty())
-            return false;
-        // The page names the picture as the menu does; the export folder gets that name.
-        return CopyFileOver(source, QDir(exportDir_).filePath(name)).ok();
-    }
-
-    QString exportDir_;
-    QStringList* notCopied_;
-    bool exportDirExists_ = false;
-    QString previewDir_;
-    QSet<QString> done_;
-};
 
 // The layer's text, grown in one buffer: a chain of "+" made a temporary
 // string per piece, which was most of the time.
@@ -222,10 +142,10 @@ public:
     {
         const Digits n = number(i);
         state_.clear();
-        stateText(item, normalLook(item));
+        stateText(item, NormalLook(item));
         add(out_, {u".", cls_, u"_td", n, u" a:link ", state_.view(), u".", cls_, u"_td", n, u" a:visited ", state_.view()});
         state_.clear();
-        stateText(item, hotLook(item));
+        stateText(item, HotLook(item));
         add(out_, {u".", cls_, u"_td", n, u" a:hover ", state_.view(), u".", cls_, u"_td", n, u" a:active ", state_.view()});
     }
 
@@ -276,7 +196,7 @@ private:
                    u";"});
     }
 
-    void stateText(const TBtnMenuItem& item, const StateLook& s)
+    void stateText(const TBtnMenuItem& item, const MenuEntryLook& s)
     {
         add(state_, {u"{display:block;text-align:", CssKeywordOr(item.Horizontal, kDefaultHorizontal),
                      u";vertical-align:", CssKeywordOr(item.Vertical, kDefaultVertical), u";padding:",
@@ -301,7 +221,7 @@ private:
         if (item.FontNormal.Underline || item.FontHot.Underline) {
             caption = EscapeHtmlText(item.Text);
         } else {
-            const QString trimmed = trimBlanks(item.Text);
+            const QString trimmed = TrimMenuText(item.Text);
             caption = EscapeHtmlText(trimmed);
             for (qsizetype k = trimmed.size(); k < maxLen; ++k)
                 caption += u"&nbsp;&nbsp;";
@@ -358,7 +278,7 @@ QString GetMenuHtml(const QString& ImgFolder, const QString& Prefix, const TBtnM
         add(out, {u"</div>\r\n</div>\r\n"});
         return out.take();
     }
-    PictureCopier pictures(ExportDir, NotCopied);
+    MenuPictureCopier pictures(ExportDir, NotCopied);
     add(out, {u"<style type=\"text/css\">\r\n"});
     w.tableRule(*Menu);
     pictures.copy(Menu->BgImage);
@@ -366,7 +286,7 @@ QString GetMenuHtml(const QString& ImgFolder, const QString& Prefix, const TBtnM
     qsizetype maxLen = 0;
     for (qsizetype i = 0; i < qsizetype(Menu->Items.size()); ++i) {
         const TBtnMenuItem& item = Menu->Items[std::size_t(i)];
-        maxLen = std::max(maxLen, trimBlanks(item.Text).size());
+        maxLen = std::max(maxLen, TrimMenuText(item.Text).size());
         if (item.bAsDivision)
             continue;
         w.entryRules(item, i);

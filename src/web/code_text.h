@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <initializer_list>
 #include <utility>
@@ -14,6 +15,13 @@ inline void AppendLine(QString& code, const QString& line)
 {
     code += line;
     code += QLatin1String("\r\n");
+}
+
+// Appends the pieces in order, without the temporary strings of a chain of "+".
+inline void AppendPieces(QString& code, std::initializer_list<QStringView> pieces)
+{
+    for (const QStringView piece : pieces)
+        code.append(piece);
 }
 
 // text with every "{x}" whose x is one of the given letters replaced by its

@@ -11,7 +11,7 @@ enum : unsigned { TwoState = 1, ThreeState = 2, Toggle = 4, All = 7, Pressing = 
 
 struct ScriptLine {
     unsigned blocks;
-    const char* text; // {P} prefix, {N} button count, {K} pressed index, {F} image path
+    const char* text; // {P} prefix, {N} button count, {K} pressed index, {F} the script up to the file name
 };
 
 constexpr ScriptLine kPreload[] = {
@@ -20,13 +20,16 @@ constexpr ScriptLine kPreload[] = {
     {Pressing, "var {P}staCount = 3;"},
     {Toggle, "var {P}pressed = '{P}tbtn{K}';"},
     {All, "var {P}btnImages = new Array();"},
+};
+
+constexpr ScriptLine kPreloadLoop[] = {
     {All, "for (i= 0; i< {P}btnCount; i++)"},
     {All, "{"},
     {All, "\t{P}btnImages[i] = new Array();"},
     {All, "\tfor (j= 0; j< {P}staCount; j++)"},
     {All, "\t{"},
     {All, "\t\t{P}btnImages[i][j] = new Image();"},
-    {All, "\t\t{P}btnImages[i][j].src = '{F}{P}tbtn' + i + '_' + j + '.gif';"},
+    {All, "\t\t{P}btnImages[i][j].src = {F}{P}tbtn' + i + '_' + j + '.gif';"},
     {All, "\t}"},
     {All, "}"},
 };
@@ -85,8 +88,13 @@ void AppendRolloverPreload(QString& code, const QString& prefix, int stateMode, 
                            const QString& imgPath)
 {
     AppendBlockLines(code, kPreload, stateMode,
-                     {{'P', prefix}, {'N', QString::number(buttonCount)}, {'K', QString::number(pressedIndex)},
-                      {'F', imgPath}});
+                     {{'P', prefix}, {'N', QString::number(buttonCount)}, {'K', QString::number(pressedIndex)}});
+    AppendRolloverPreloadLoop(code, prefix, stateMode, QLatin1Char('\'') + imgPath);
+}
+
+void AppendRolloverPreloadLoop(QString& code, const QString& prefix, int stateMode, const QString& sourceStart)
+{
+    AppendBlockLines(code, kPreloadLoop, stateMode, {{'P', prefix}, {'F', sourceStart}});
 }
 
 void AppendRolloverHandlers(QString& code, const QString& prefix, int stateMode)

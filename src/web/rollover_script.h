@@ -14,6 +14,11 @@
 void AppendRolloverPreload(QString& code, const QString& prefix, int stateMode, int buttonCount, int pressedIndex,
                            const QString& imgPath);
 
+// The preloading loop alone, for a script that declares the globals itself.
+// sourceStart is the script expression up to the image's file name, ending
+// inside an opened single-quoted string: "'images/" or "imgFolder + '/".
+void AppendRolloverPreloadLoop(QString& code, const QString& prefix, int stateMode, const QString& sourceStart);
+
 // The three handlers (btnMouseOut, btnMouseOver and, from "3 state" on,
 // btnMouseDown); in "3 state toggle" the pressed image ignores them all.
 void AppendRolloverHandlers(QString& code, const QString& prefix, int stateMode);

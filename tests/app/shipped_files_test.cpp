@@ -92,11 +92,14 @@ TEST(ShippedManifest, ReadsWhatItWroteAndDropsLinesItCannotTrust)
     EXPECT_TRUE(bytes.startsWith(ShippedManifest::hashOf("b") + "  images/home.gif\n"));
 
     const QByteArray damaged = bytes + "not a line\n" + QByteArray(64, 'g') + "  x.ini\n" + ShippedManifest::hashOf("c") +
-                               " one-blank.ini\r\n" + ShippedManifest::hashOf("d") + "  crlf.ini\r\n";
+                               " one-blank.ini\r\n" + ShippedManifest::hashOf("d") + "  crlf.ini\r\n" +
+                               ShippedManifest::hashOf("e") + "  two-cr.ini\r\r\n";
     const ShippedManifest read = ShippedManifest::fromBytes(damaged);
     EXPECT_EQ(read.hash("menu/template/Dark Blue.ini"), ShippedManifest::hashOf("a"));
     EXPECT_EQ(read.hash("crlf.ini"), ShippedManifest::hashOf("d"));
     EXPECT_FALSE(read.contains("x.ini"));
     EXPECT_FALSE(read.contains("one-blank.ini"));
     EXPECT_FALSE(read.contains(" one-blank.ini"));
+    EXPECT_FALSE(read.contains("two-cr.ini\r"));
+    EXPECT_EQ(ShippedManifest::fromBytes(read.toBytes()).toBytes(), read.toBytes());
 }

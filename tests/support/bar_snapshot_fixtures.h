@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,17 @@ inline BarSnapshot Bar(int stateMode, std::vector<BarButtonSnapshot> buttons, in
     bar.Spacing = spacing;
     bar.Buttons = std::move(buttons);
     return bar;
+}
+
+// Menus held in memory, by name; any other name does not load.
+inline MenuLoader MenusInMemory(std::map<QString, TBtnMenu> menus)
+{
+    return [menus = std::move(menus)](const QString& name) -> std::optional<TBtnMenu> {
+        auto it = menus.find(name);
+        if (it == menus.end())
+            return std::nullopt;
+        return it->second;
+    };
 }
 
 } // namespace fixtures

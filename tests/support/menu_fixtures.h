@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/menu_manager_list.h"
 #include "menus/menu_model.h"
 
 // Menus as the program makes them: the menu manager's new blank menu and
@@ -8,18 +9,7 @@ namespace fixtures {
 
 inline TBtnMenu BlankMenu()
 {
-    TBtnMenu m;
-    m.bAutosize = true;
-    m.CellSpacing = 2;
-    m.bBgColor = true;
-    m.BgColor = clWhite;
-    m.SeperateColor = clSilver;
-    m.BrSize = 1;
-    m.BrColor = clSilver;
-    m.BrStyle = "solid";
-    m.BrColorLeft = m.BrColorRight = m.BrColorTop = m.BrColorBottom = clWhite;
-    m.BrStyleLeft = m.BrStyleRight = m.BrStyleTop = m.BrStyleBottom = "solid";
-    return m;
+    return NewBlankMenu();
 }
 
 inline TBtnMenuItem DefaultEntry(const QString& text)

@@ -32,17 +32,6 @@ TBtnMenu OneEntryMenu(const QString& name)
     return menu;
 }
 
-// Menus held in memory, by name; any other name does not load.
-MenuLoader MenusInMemory(std::map<QString, TBtnMenu> menus)
-{
-    return [menus = std::move(menus)](const QString& name) -> std::optional<TBtnMenu> {
-        auto it = menus.find(name);
-        if (it == menus.end())
-            return std::nullopt;
-        return it->second;
-    };
-}
-
 int Occurrences(const QString& text, const QString& what)
 {
     return int(text.count(what));

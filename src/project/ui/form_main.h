@@ -181,6 +181,19 @@ public:
     void GetHtmlCodeSimple(const QString& Folder, const QString& Prefix, QString& Code);
     void GetHtmlCodeWithMenu(const QString& Folder, const QString& Prefix, const QString& ResDir, QString& Code,
                              QStringList* NotCopied = nullptr);
+    // The JavaScript include code of the bar as it is now; see
+    // web/js_include_snippet.h (the page's snippet; Code kept for an empty
+    // bar), web/js_code.h (the include file; empty for an empty bar) and
+    // web/js_menu_code.h. The image folder reaches the include file only at
+    // run time, from the snippet: the file generators do not use Folder.
+    void GetJsIncludeCode(const QString& Folder, const QString& Prefix, bool Dom, QString& Code);
+    void GetJsCode(const QString& Folder, const QString& Prefix, bool Dom, const QString& ResDir, QString& Code,
+                   QStringList* NotCopied = nullptr);
+    void GetJsCodeSimple(const QString& Folder, const QString& Prefix, bool Dom, QString& Code);
+    void GetJsCodeWithMenu(const QString& Folder, const QString& Prefix, bool Dom, const QString& ResDir,
+                           QString& Code, QStringList* NotCopied = nullptr);
+    void GetJsMenuCode(const QString& Folder, const QString& Prefix, const QString& ResDir, QString& Code,
+                       QStringList* NotCopied = nullptr);
 
     // The window's own events, callable for tests.
     void FormActivate();

@@ -6,6 +6,5 @@
 
 void TFormMain::ReleaseOwnedData() {}
 
-void TFormMain::TbnMenuClick() {}
 void TFormMain::TbnExportHtmlClick() {}
 

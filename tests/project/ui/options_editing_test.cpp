@@ -5,7 +5,9 @@
 
 #include "rendering/button_render.h"
 #include "rendering/button_size.h"
+#include "menus/ui/form_mmanager.h"
 #include "support/image_fixtures.h"
+#include "support/ui/modal_script.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -433,6 +435,8 @@ TEST_F(OptionsEditing, TheMenuManagerButtonAppliesEveryOptionToTheSelection)
     config(0).MenuEnabled = -1; // the manager's button works while the menu is on
     selectAndShow("xx.");
     w().udBrightness->setPosition(40); // set without a write, as by program
+    ModalScript closeManager;
+    closeManager.then(FormMManager, [] { FormMManager->BtnOk->click(); });
     QTest::mouseClick(w().BtnMenuManager, Qt::LeftButton);
     EXPECT_EQ(config(0).Brightness, 40);
     EXPECT_EQ(config(1).Brightness, 40);

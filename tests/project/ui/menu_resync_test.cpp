@@ -1,0 +1,178 @@
+// The options window's menu list and the buttons' menus after the popup
+// menu manager closes (the main window's menu command).
+#include "canvas_fixture.h"
+
+#include "menus/menu_storage.h"
+#include "menus/ui/form_mmanager.h"
+#include "platform/ui/user_input_widgets.h"
+#include "support/menu_files.h"
+#include "support/ui/fake_browser.h"
+#include "support/ui/modal_script.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+using canvas_test::CanvasTest;
+
+class MenuResyncTest : public CanvasTest {
+protected:
+    void beforeStart() override
+    {
+        for (const char* name : menuNames)
+            folder.write(QStringLiteral("menu/%1.ini").arg(name), MenuFileBytes(name));
+    }
+
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        addTemplate();
+        makeButtons(3);
+    }
+
+    // Gives button index a menu (or the link when menu is null).
+    void giveMenu(int index, const char* menu)
+    {
+        TButtonConfig& c = FormMain->ButtonList.button(index)->Config;
+        c.MenuEnabled = menu ? -1 : 0;
+        c.LinkEnabled = menu ? 0 : -1;
+        c.MenuName = menu ? QString::fromLatin1(menu) : QString();
+    }
+    const TButtonConfig& config(int index) const { return FormMain->ButtonList.button(index)->Config; }
+
+    QStringList comboItems() const
+    {
+        QStringList out;
+        for (int i = 0; i < FormOptions->CmbMenu->count(); ++i)
+            out << FormOptions->CmbMenu->itemText(i);
+        return out;
+    }
+
+    // The menu command, with what the user does in the manager.
+    void runMenuCommand(std::function<void()> inManager = {})
+    {
+        ModalScript script;
+        script.then(FormMManager, [inManager] {
+            if (inManager)
+                inManager();
+            FormMManager->BtnOk->click();
+        });
+        FormMain->TbnMenuClick();
+        EXPECT_EQ(script.left(), 0);
+    }
+
+    std::vector<const char*> menuNames = {"side", "Top"};
+    ScopedFakeBrowsers browsers;
+};
+
+} // namespace
+
+TEST_F(MenuResyncTest, DeletingTheSelectedButtonsMenuLeavesItOnItsLink)
+{
+    giveMenu(0, "side");
+    giveMenu(1, "side");
+    giveMenu(2, "TOP"); // a listed menu in another letter case
+    select("x..");
+    FormMain->ShowSelectedButtonOptions();
+    ASSERT_TRUE(FormOptions->ChkMenu->isChecked());
+    ASSERT_EQ(FormOptions->CmbMenu->currentText(), "side");
+
+    runMenuCommand([] {
+        ASSERT_GE(FormMManager->SelectMenuNamed("side"), 0);
+        FormMManager->BtnDeleteClick();
+    });
+
+    EXPECT_EQ(comboItems(), QStringList{"Top"});
+    for (int selectedOrNot : {0, 1}) {
+        EXPECT_NE(config(selectedOrNot).LinkEnabled, 0) << selectedOrNot;
+        EXPECT_EQ(config(selectedOrNot).MenuEnabled, 0) << selectedOrNot;
+    }
+    // The options window shows the selected button as it now is.
+    EXPECT_FALSE(FormOptions->ChkMenu->isChecked());
+    EXPECT_TRUE(FormOptions->ChkAddress->isChecked());
+    // A menu of the same name in another case is still that menu.
+    EXPECT_NE(config(2).MenuEnabled, 0);
+    EXPECT_EQ(config(2).MenuName, "TOP");
+}
+
+TEST_F(MenuResyncTest, TheChosenMenuIsFoundAgainInAnyLetterCase)
+{
+    giveMenu(0, "top");
+    select("x..");
+    FormMain->ShowSelectedButtonOptions();
+    ASSERT_TRUE(FormOptions->ChkMenu->isChecked());
+
+    runMenuCommand();
+
+    EXPECT_EQ(comboItems(), (QStringList{"side", "Top"}));
+    EXPECT_EQ(FormOptions->CmbMenu->currentText(), "Top");
+    EXPECT_TRUE(FormOptions->ChkMenu->isChecked());
+    EXPECT_NE(config(0).MenuEnabled, 0);
+    EXPECT_EQ(config(0).MenuName.toLower(), "top");
+}
+
+TEST_F(MenuResyncTest, ANewMenuReachesTheOptionsWindowAsACopy)
+{
+    giveMenu(0, nullptr);
+    select("x..");
+    FormMain->ShowSelectedButtonOptions();
+    ASSERT_FALSE(FormOptions->ChkMenu->isChecked());
+
+    runMenuCommand([] { FormMManager->SelectMenuNamed("Top"); });
+
+    EXPECT_EQ(comboItems(), (QStringList{"side", "Top"}));
+    ASSERT_EQ(FormOptions->MenuCount(), 2);
+    EXPECT_NE(FormOptions->MenuOfItem(0), &FormMManager->MenuAt(0));
+    EXPECT_EQ(*FormOptions->MenuOfItem(0), FormMManager->MenuAt(0));
+    EXPECT_NE(config(0).LinkEnabled, 0);
+}
+
+class EmptyMenuFolderResyncTest : public MenuResyncTest {
+protected:
+    EmptyMenuFolderResyncTest() { menuNames.clear(); }
+};
+
+TEST_F(EmptyMenuFolderResyncTest, EveryButtonWithAMenuFallsBackToItsLink)
+{
+    giveMenu(0, "gone");
+    giveMenu(1, "also gone");
+    giveMenu(2, nullptr);
+    select("..x");
+    FormMain->ShowSelectedButtonOptions();
+
+    runMenuCommand();
+
+    EXPECT_EQ(FormOptions->CmbMenu->count(), 0);
+    for (int i : {0, 1, 2}) {
+        EXPECT_EQ(config(i).MenuEnabled, 0) << i;
+        EXPECT_NE(config(i).LinkEnabled, 0) << i;
+    }
+}
+
+TEST_F(MenuResyncTest, TheOptionsWindowsManagerButtonOpensOnTheChosenMenuAndTakesTheOneLeftSelected)
+{
+    giveMenu(0, "top");
+    giveMenu(1, "top");
+    select("xx.");
+    FormMain->ShowSelectedButtonOptions();
+    ASSERT_EQ(FormOptions->CmbMenu->currentText(), "Top");
+
+    int openedOn = -2;
+    ModalScript script;
+    script.then(FormMManager, [&openedOn] {
+        openedOn = FormMManager->SelectedRow();
+        FormMManager->SelectMenuNamed("side");
+        FormMManager->BtnOk->click();
+    });
+    FormOptions->BtnMenuManager->click();
+    EXPECT_EQ(script.left(), 0);
+
+    EXPECT_EQ(openedOn, 1);
+    EXPECT_EQ(comboItems(), (QStringList{"side", "Top"}));
+    EXPECT_EQ(FormOptions->CmbMenu->currentText(), "side");
+    for (int i : {0, 1}) {
+        EXPECT_NE(config(i).MenuEnabled, 0) << i;
+        EXPECT_EQ(config(i).MenuName, "side") << i;
+    }
+}
