@@ -1,8 +1,11 @@
 #include "photo_fixture.h"
 
 #include "platform/scratch_file.h"
+#include "project/button_list.h"
 #include "rendering/web_button_model.h"
+#include "web/bar_page.h"
 #include "web/button_gifs.h"
+#include "web/html_code.h"
 #include "web/color_reduction.h"
 
 #include <QTemporaryDir>
@@ -45,41 +48,53 @@ void BM_PhotoToGif(benchmark::State& state)
     }
 }
 
-void BM_ButtonStateToGif(benchmark::State& state)
+// A state image of few colours (the exact path) and one cut from the
+// photograph, of far more than a palette holds (octree and dithering).
+void BM_ButtonStateToGif(benchmark::State& state, bool photographic)
 {
-    const Bitmap face = ButtonState();
+    const Bitmap face = photographic ? bench_photo::Photo(120, 30) : ButtonState();
     for (auto _ : state) {
         Result<QByteArray> gif = StateImageGif(face);
         benchmark::DoNotOptimize(gif);
     }
 }
 
-// What a preview refresh writes: 20 buttons in "3 state", 60 GIF files.
-void BM_ExportBarOf20(benchmark::State& state)
+// What a preview refresh does besides the engine's loading: 20 buttons in
+// "3 state", their 60 GIF files, the pure HTML code of the bar and the page.
+void BM_PreviewRefreshOf20Buttons(benchmark::State& state)
 {
     TTemplateConfig t;
     t.ImageCount = 3;
     t.StateImage1 = 1;
     t.StateImage2 = 2;
     t.StateImage3 = 3;
-    std::vector<std::unique_ptr<WebButtonModel>> owned;
-    std::vector<const WebButtonModel*> bar;
+    TButtonList list;
     for (int i = 0; i < 20; ++i) {
-        owned.push_back(std::make_unique<WebButtonModel>(t, TButtonConfig{}));
-        owned.back()->NormalImage = ButtonState(100 + i);
-        owned.back()->HotImage = ButtonState(100 + i, 31);
-        owned.back()->DownImage = ButtonState(100 + i, 29);
-        bar.push_back(owned.back().get());
+        TButtonConfig config;
+        config.Text = QStringLiteral("Button %1").arg(i);
+        config.LinkAddress = QStringLiteral("page%1.html").arg(i);
+        auto button = std::make_unique<WebButtonModel>(t, config);
+        button->NormalImage = ButtonState(100 + i);
+        button->HotImage = ButtonState(100 + i, 31);
+        button->DownImage = ButtonState(100 + i, 29);
+        list.append(std::move(button));
     }
+    const std::vector<WebButtonModel*> buttons = list.buttons();
+    const std::vector<const WebButtonModel*> bar(buttons.begin(), buttons.end());
+    const MenuLoader noMenus = [](const QString&) { return std::optional<TBtnMenu>(); };
     QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/");
     for (auto _ : state) {
-        if (!ExportButtonGifs(dir.path() + QStringLiteral("/"), QString(), bar, 2, WriteScratchFile))
-            state.SkipWithError("export failed");
+        const QString code = MakeHtmlCode(TakeBarSnapshot(list, 2, 0, 0), QString(), QString(), QString(), noMenus);
+        if (!ExportButtonGifs(folder, QString(), bar, 2, WriteScratchFile)
+            || !WriteScratchFile(folder + QStringLiteral("preview.html"), BarPageHtml(code, clWhite, true).toUtf8()))
+            state.SkipWithError("preview not written");
     }
 }
 
 } // namespace
 
 BENCHMARK(BM_PhotoToGif)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ButtonStateToGif)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ExportBarOf20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ButtonStateToGif, 120x30_rendered, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ButtonStateToGif, 120x30_photographic, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreviewRefreshOf20Buttons)->Unit(benchmark::kMillisecond);

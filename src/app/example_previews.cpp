@@ -4,7 +4,7 @@
 #include "platform/read_file.h"
 #include "project/bar_relayout.h"
 #include "project/button_list.h"
-#include "menus/menu_html.h"
+#include "web/bar_page.h"
 #include "web/bar_snapshot.h"
 #include "web/button_gifs.h"
 #include "web/html_code.h"
@@ -40,15 +40,6 @@ private:
     QString previous_;
     bool had_ = false;
 };
-
-// The page the preview window shows, on the bar's background, with the
-// browser's context menu kept off: it offers nothing but leaving the page.
-QString PreviewPage(const QString& code, TColor background)
-{
-    return QStringLiteral("<html>\r\n<head>\r\n</head>\r\n<body bgcolor=\"#") + ColorToHtml(background)
-           + QStringLiteral("\" oncontextmenu=\"return false;\">\r\n<div align=\"center\">\r\n\r\n") + code
-           + QStringLiteral("\r\n\r\n</div>\r\n</body>\r\n</html>");
-}
 
 Status WriteInto(const QString& folder, const std::vector<ShippedFile>& files)
 {
@@ -91,7 +82,7 @@ Result<std::vector<ShippedFile>> ExamplePreviewFiles(const ShippedExample& examp
     };
     const BarSnapshot bar = TakeBarSnapshot(list, project.StateMode, project.Orientation, project.Spacing);
     const QString code = MakeHtmlCode(bar, QString(), QString(), QString(), menus);
-    files.push_back({relative + QStringLiteral("preview.html"), PreviewPage(code, project.BackColor).toUtf8()});
+    files.push_back({relative + QStringLiteral("preview.html"), BarPageHtml(code, project.BackColor, true).toUtf8()});
     return files;
 }
 

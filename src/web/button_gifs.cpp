@@ -41,8 +41,8 @@ Status ExportButtonGifs(const QString& dir, const QString& prefix, const std::ve
             Result<QByteArray> gif = StateImageGif(button.stateImage(source));
             Status written = gif ? write(path, *gif) : Status(gif.error());
             if (!written)
-                return failure(QStringLiteral("Can't create file:") + QDir::toNativeSeparators(path) + QStringLiteral("\n\n")
-                               + written.message());
+                return failure(QStringLiteral("Can't create file:") + QDir::toNativeSeparators(path)
+                               + QStringLiteral("\n\n") + written.message());
         }
     }
     return success();

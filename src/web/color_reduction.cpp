@@ -1,6 +1,7 @@
 #include "web/color_reduction.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <queue>
@@ -142,12 +143,17 @@ std::vector<Bin> GatherBins(const Bitmap& picture)
     const KeyTables& keys = Keys();
     const std::size_t pixels = std::size_t(picture.width()) * std::size_t(picture.height());
     std::vector<Bin> bins;
-    if (pixels >= std::size_t(kBinCount) / 4) {
-        std::vector<Bin> dense(static_cast<std::size_t>(kBinCount));
+    // Large pictures: every bin in one table, with sums of 32 bits while
+    // they cannot overflow (255 times the pixel count fits).
+    if (pixels >= std::size_t(kBinCount) / 4 && pixels <= std::size_t(0xFFFFFFFFu / 255)) {
+        struct Sums {
+            std::uint32_t n, r, g, b;
+        };
+        std::vector<Sums> dense(static_cast<std::size_t>(kBinCount), Sums{0, 0, 0, 0});
         for (int y = 0; y < picture.height(); ++y) {
             const std::uint8_t* p = picture.scanLine(y);
             for (int x = 0; x < picture.width(); ++x, p += 3) {
-                Bin& bin = dense[keys.key(p)];
+                Sums& bin = dense[keys.key(p)];
                 ++bin.n;
                 bin.r += p[2];
                 bin.g += p[1];
@@ -155,15 +161,14 @@ std::vector<Bin> GatherBins(const Bitmap& picture)
             }
         }
         for (std::uint32_t k = 0; k < std::uint32_t(kBinCount); ++k)
-            if (dense[k].n) {
-                dense[k].key = k;
-                bins.push_back(dense[k]);
-            }
+            if (const Sums& d = dense[k]; d.n)
+                bins.push_back(Bin{k, d.n, d.r, d.g, d.b});
         return bins;
     }
-    // Small pictures: a hash of the few bins they touch.
+    // Small (and giant) pictures: a hash of the bins they touch, of which
+    // there are never more than kBinCount.
     std::size_t size = 64;
-    while (size < pixels * 2)
+    while (size < pixels * 2 && size < std::size_t(kBinCount) * 2)
         size *= 2;
     std::vector<Bin> table(size);
     std::vector<std::uint8_t> used(size, 0);
@@ -221,7 +226,10 @@ std::vector<std::uint32_t> OctreeColors(const Bitmap& picture, int maxColors)
 {
     const std::vector<Bin> bins = GatherBins(picture);
     std::vector<Node> nodes(1);
-    nodes.reserve(bins.size() * 2 + 1);
+    // The root, the leaves, and below the root at most one inner node per
+    // bin on each of the five levels between (and never more than a full tree).
+    const std::size_t inner = std::min<std::size_t>(bins.size() * (kTreeDepth - 1), 8 + 64 + 512 + 4096 + 32768);
+    nodes.reserve(1 + bins.size() + inner);
     for (const Bin& bin : bins) {
         std::int32_t at = 0;
         for (int level = 0;; ++level) {
@@ -309,56 +317,100 @@ std::optional<std::vector<std::uint32_t>> ExactAdaptiveColors(const Bitmap& pict
 // each cell touched, the entries that can be nearest to some colour inside
 // it are listed once: those whose least distance to the cell is within the
 // smallest farthest distance of any entry. A small cell's list is drawn from
-// its large cell's list, which already holds every entry that can win there.
-// Searching a list in index order gives the same answer as searching the
-// whole palette.
+// its large cell's list, which already holds every entry that can win there;
+// small cells are listed only in large cells that many pixels fall into, so
+// a small picture does not pay for lists it hardly uses. Searching a list
+// gives the same answer as searching the whole palette.
 
 class NearestEntry {
 public:
-    explicit NearestEntry(const QList<QRgb>& palette) : largeStart_(kLargeCells, -1), largeBlock_(kLargeCells, -1)
+    explicit NearestEntry(const QList<QRgb>& palette)
+        : largeStart_(kLargeCells, -1), largeBlock_(kLargeCells, -1), hits_(kLargeCells, 0)
     {
-        std::vector<std::uint32_t> all;
+        ColorIndexMap seen(1024);
         for (int i = 0; i < palette.size(); ++i) {
-            const QRgb c = palette[i] & 0xFFFFFFu;
-            bool repeated = false;
-            for (int j : unique_)
-                repeated = repeated || (palette[j] & 0xFFFFFFu) == c;
-            if (repeated)
+            const std::uint32_t c = palette[i] & 0xFFFFFFu;
+            const std::size_t slot = seen.slot(c);
+            if (seen.holds(slot))
                 continue; // an earlier equal entry always wins the tie
-            all.push_back(std::uint32_t(unique_.size()) << 24 | c);
+            seen.put(slot, c, i);
+            all_.push_back(std::uint32_t(unique_.size()) << 24 | c);
             unique_.push_back(i);
         }
-        all_ = std::move(all);
     }
 
     int operator()(int r, int g, int b)
     {
         const int large = (r >> 4) << 8 | (g >> 4) << 4 | (b >> 4);
-        if (largeStart_[std::size_t(large)] < 0) {
-            largeStart_[std::size_t(large)] =
+        std::int32_t start = largeStart_[std::size_t(large)];
+        if (start < 0)
+            start = largeStart_[std::size_t(large)] =
                 list(-1, int(all_.size()), (r >> 4) << 4, (g >> 4) << 4, (b >> 4) << 4, 15);
-            largeBlock_[std::size_t(large)] = std::int32_t(smallStart_.size());
-            smallStart_.resize(smallStart_.size() + 64, -1);
+        // A large cell seen by few pixels is searched whole; one seen often
+        // gets its small cells' shorter lists.
+        if (hits_[std::size_t(large)] < kHitsBeforeSmallCells) {
+            ++hits_[std::size_t(large)];
+            return search(lists_.data() + start + 1, lists_[std::size_t(start)], r, g, b);
         }
-        const std::size_t small =
-            std::size_t(largeBlock_[std::size_t(large)] + ((r >> 2 & 3) << 4 | (g >> 2 & 3) << 2 | (b >> 2 & 3)));
-        if (smallStart_[small] < 0) {
-            const std::int32_t from = largeStart_[std::size_t(large)];
-            smallStart_[small] = list(from + 1, lists_[std::size_t(from)], (r >> 2) << 2, (g >> 2) << 2, (b >> 2) << 2, 3);
+        std::int32_t block = largeBlock_[std::size_t(large)];
+        if (block < 0) {
+            block = largeBlock_[std::size_t(large)] = std::int32_t(slots_.size());
+            slots_.resize(slots_.size() + 64 * kSlot, 0);
         }
-        // Each entry carries its colour beside its number: one load per step.
-        // Distance and number make one key, so the least key is the nearest
-        // entry with ties to the lower number, found without a branch.
-        const std::uint32_t* c = lists_.data() + smallStart_[small];
-        const std::uint32_t count = *c++;
-        std::uint32_t best = UINT32_MAX;
-        for (std::uint32_t k = 0; k < count; ++k)
-            best = std::min(best, std::uint32_t(distance(c[k], r, g, b)) << 8 | c[k] >> 24);
-        return unique_[best & 0xFF];
+        std::uint32_t* slot =
+            slots_.data() + block + kSlot * ((r >> 2 & 3) << 4 | (g >> 2 & 3) << 2 | (b >> 2 & 3));
+        if (!slot[0])
+            fillSlot(slot, start, (r >> 2) << 2, (g >> 2) << 2, (b >> 2) << 2);
+        if (slot[0] > kSlot - 1)
+            return search(lists_.data() + slot[1] + 1, slot[0], r, g, b);
+        return search(slot + 1, slot[0], r, g, b);
     }
 
 private:
     static constexpr int kLargeCells = 16 * 16 * 16;
+    static constexpr std::uint16_t kHitsBeforeSmallCells = 256;
+    // A small cell's slot: its count, then up to seven entries in place;
+    // a longer list lives in lists_ and the slot holds where.
+    static constexpr std::uint32_t kSlot = 8;
+
+    // Each entry carries its colour beside its number: one load per step.
+    // Distance and number make one key, so the least key is the nearest
+    // entry with ties to the lower number; four entries at a time, without
+    // a branch. Keys stay below 2^26, so signed lanes compare them rightly.
+    typedef int Quad __attribute__((vector_size(16)));
+
+    int search(const std::uint32_t* c, std::uint32_t count, int r, int g, int b) const
+    {
+        std::uint32_t k = 0;
+        int best = INT32_MAX;
+        if (count >= 4) {
+            const Quad vr = Quad{} + r, vg = Quad{} + g, vb = Quad{} + b;
+            Quad least = Quad{} + INT32_MAX;
+            for (; k + 4 <= count; k += 4) {
+                Quad e;
+                std::memcpy(&e, c + k, sizeof e);
+                const Quad dr = vr - (e >> 16 & 0xFF), dg = vg - (e >> 8 & 0xFF), db = vb - (e & 0xFF);
+                const Quad key = (dr * dr + dg * dg + db * db) << 8 | (e >> 24 & 0xFF);
+                least = key < least ? key : least;
+            }
+            best = std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
+        }
+        for (; k < count; ++k)
+            best = std::min(best, distance(c[k], r, g, b) << 8 | int(c[k] >> 24));
+        return unique_[std::size_t(best & 0xFF)];
+    }
+    void fillSlot(std::uint32_t* slot, std::int32_t from, int lr, int lg, int lb)
+    {
+        const std::int32_t at = list(from + 1, int(lists_[std::size_t(from)]), lr, lg, lb, 3);
+        const std::uint32_t count = lists_[std::size_t(at)];
+        if (count <= kSlot - 1) {
+            std::copy_n(lists_.begin() + at + 1, count, slot + 1);
+            lists_.resize(std::size_t(at)); // the list lives in the slot
+        } else {
+            slot[1] = std::uint32_t(at);
+        }
+        slot[0] = count;
+    }
 
     static int distance(std::uint32_t entry, int r, int g, int b)
     {
@@ -373,13 +425,14 @@ private:
     }
     static int Far(int v, int lo, int span)
     {
-        const int d = std::max(std::abs(v - lo), std::abs(v - lo - span));
+        const int d = std::max(v - lo, lo + span - v);
         return d * d;
     }
 
-    // Lists the entries of a list (all_ for a large cell, the large cell's
-    // list for a small one) that can be nearest inside the cell [lo, lo + span]
-    // of each channel; gives where the new list starts in lists_.
+    // Lists the entries of a list (every entry for a large cell, the large
+    // cell's list for a small one) that can be nearest inside the cell
+    // [lo, lo + span] of each channel; gives where the new list starts in
+    // lists_.
     std::int32_t list(std::int32_t fromOffset, int count, int lr, int lg, int lb, int span)
     {
         const std::uint32_t* from = fromOffset < 0 ? all_.data() : lists_.data() + fromOffset;
@@ -404,7 +457,8 @@ private:
     std::vector<int> unique_;
     std::vector<std::uint32_t> all_; // every distinct entry: number << 24 | colour
     std::vector<std::int32_t> largeStart_, largeBlock_;
-    std::vector<std::int32_t> smallStart_; // 64 small cells for each large cell touched
+    std::vector<std::uint16_t> hits_;
+    std::vector<std::uint32_t> slots_; // 64 small cells' slots for each large cell touched
     std::vector<std::uint32_t> lists_; // each list: its length, then entries
     std::vector<int> near_;
     std::vector<std::uint32_t> picked_;

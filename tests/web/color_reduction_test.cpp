@@ -42,7 +42,9 @@ Bitmap Gradient(int w, int h)
     Bitmap b(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            b.setPixel(x, y, RGBColor(std::uint8_t(x * 255 / (w - 1)), std::uint8_t(y * 255 / (h - 1)), std::uint8_t((x + y) * 255 / (w + h - 2))));
+            b.setPixel(x, y,
+                       RGBColor(std::uint8_t(x * 255 / (w - 1)), std::uint8_t(y * 255 / (h - 1)),
+                                std::uint8_t((x + y) * 255 / (w + h - 2))));
     return b;
 }
 
