@@ -1,7 +1,6 @@
 #include "app/example_previews.h"
 
 #include "app/shipped_icons.h"
-#include "platform/read_file.h"
 #include "project/bar_relayout.h"
 #include "project/button_list.h"
 #include "web/bar_page.h"
