@@ -1,9 +1,10 @@
 // Writes the data shipped beside the program (button templates, icons, menu
-// templates and their pictures) into the program folder given as the only
-// argument. Files whose bytes are already there are left alone, so
-// rebuilding changes nothing on disk; files the user changed or deleted
-// stay as the user left them.
+// templates and their pictures, the example projects with their menus and
+// previews) into the program folder given as the only argument. Files whose
+// bytes are already there are left alone, so rebuilding changes nothing on
+// disk; files the user changed or deleted stay as the user left them.
 
+#include "app/example_previews.h"
 #include "app/shipped_files.h"
 #include "app/shipped_icons.h"
 #include "app/shipped_menus.h"
@@ -39,6 +40,13 @@ int main(int argc, char** argv)
         return 1;
     }
     for (ShippedFile& file : menus.value())
+        files.push_back(std::move(file));
+    Result<std::vector<ShippedFile>> examples = ShippedExampleFiles(DrawShippedThemes());
+    if (!examples) {
+        std::fprintf(stderr, "zandrel_datagen: %s\n", qPrintable(examples.message()));
+        return 1;
+    }
+    for (ShippedFile& file : examples.value())
         files.push_back(std::move(file));
 
     const std::size_t total = files.size();

@@ -14,15 +14,15 @@ Status flushed(QSettings& settings)
 
 } // namespace
 
-Result<bool> ReadShowExamplesOnStartup()
+Result<bool> ReadShowExamplesOnStartup(bool whenMissing)
 {
     QSettings settings{QString::fromLatin1(kConfigOrganization), QString::fromLatin1(kConfigApplication)};
     const QString key = QString::fromLatin1(kShowExamplesOnStartupKey);
     if (!settings.contains(key)) {
-        settings.setValue(key, 0);
+        settings.setValue(key, whenMissing ? 1 : 0);
         if (Status written = flushed(settings); !written)
             return written.error();
-        return false;
+        return whenMissing;
     }
     bool isNumber = false;
     const int value = settings.value(key).toString().trimmed().toInt(&isNumber);

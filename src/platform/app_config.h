@@ -12,10 +12,11 @@ inline constexpr char kConfigApplication[] = "ZDP";
 inline constexpr char kShowExamplesOnStartupKey[] = "ShowExamplesOnStartup";
 
 // Whether the examples dialog opens at start-up. A missing value is created
-// as 0 and read as false. A value that is present but not an integer is
+// as whenMissing and read as that: the first activation creates it false,
+// the examples command true. A value that is present but not an integer is
 // reported as an error and left as it is. Writing the missing value can fail
 // (an unwritable configuration file); that is an error too.
-Result<bool> ReadShowExamplesOnStartup();
+Result<bool> ReadShowExamplesOnStartup(bool whenMissing = false);
 
 // Stores the value as 1 or 0.
 Status WriteShowExamplesOnStartup(bool show);

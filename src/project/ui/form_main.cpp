@@ -539,5 +539,4 @@ void TFormMain::FormClose()
 {
     if (FormPreview)
         FormPreview->removeEventFilter(this);
-    ReleaseOwnedData();
 }

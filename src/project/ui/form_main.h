@@ -255,7 +255,6 @@ private:
     void setFirstValues();
     void setPreviewChecks(bool checked);
     void placeToolWindows();
-    void ReleaseOwnedData();
     void setupCanvas();
     void ShowProject(TProject project);
     SaveOutcome saveProjectFile(bool alwaysAskName);
