@@ -7,8 +7,10 @@
 set -euo pipefail
 build=${1:-build}
 bench="$build/bench/zandrel_bench"
-if ! command -v convert >/dev/null; then
-  echo "compare-imagemagick: convert (ImageMagick) not found; skipped"
+# By its full path: another "convert" may come first on the PATH.
+convert=/usr/bin/convert
+if [ ! -x "$convert" ]; then
+  echo "compare-imagemagick: ImageMagick ($convert) not found; skipped"
   exit 0
 fi
 if [ ! -x "$bench" ]; then
@@ -24,8 +26,8 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export OMP_NUM_THREADS=1 MAGICK_THREAD_LIMIT=1
 magick_limits=(-limit thread 1 -limit memory 2GiB -limit map 4GiB)
 
-convert -size 90x24 xc: -seed 1 +noise Random "$scratch/small.mpc"
-convert -size 2048x2048 xc: -seed 2 +noise Random "$scratch/large.mpc"
+"$convert" -size 90x24 xc: -seed 1 +noise Random "$scratch/small.mpc"
+"$convert" -size 2048x2048 xc: -seed 2 +noise Random "$scratch/large.mpc"
 
 # Our time per call in microseconds, from the benchmark binary's JSON.
 ours() {
@@ -42,7 +44,7 @@ ours() {
 # ImageMagick's time per run in microseconds, from -bench.
 theirs() {
   local input=$1 size=$2 iterations=$3
-  convert "${magick_limits[@]}" -bench "$iterations" "$input" -filter Hermite -resize "$size!" null: 2>&1 |
+  "$convert" "${magick_limits[@]}" -bench "$iterations" "$input" -filter Hermite -resize "$size!" null: 2>&1 |
     awk '/Performance\[1\]/ { for (i = 1; i <= NF; ++i) if ($i ~ /ips$/) { sub(/ips$/, "", $i); printf "%.1f", 1000000 / $i } }'
 }
 

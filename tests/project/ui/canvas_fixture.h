@@ -15,10 +15,13 @@
 #include "support/scripted_desktop.h"
 #include "support/test_files.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -82,6 +85,27 @@ protected:
         for (int i = 1; i < n; ++i)
             FormMain->TbnAddImageClick();
         ASSERT_EQ(FormMain->ButtonList.count(), n);
+    }
+
+    // A vertical "3 state toggle" bar of buttons 20 pixels high with the given
+    // widths, spacing 9, fitted to the largest, the second one latched: every
+    // setting the web code generators take from the tool bars.
+    void makeToggleBar(std::initializer_list<int> widths)
+    {
+        makeButtons(int(widths.size()));
+        int i = 0;
+        for (int width : widths) {
+            FormMain->ButtonList.button(i)->Config.Width = width;
+            FormMain->ButtonList.button(i)->Config.Height = 20;
+            ++i;
+        }
+        FormMain->CmbState->setCurrentIndex(3);
+        FormMain->CmbStateChange();
+        FormMain->CmbOrient->setCurrentIndex(1);
+        FormMain->CmbOrientChange();
+        FormMain->UpdownSpacing->setPosition(9);
+        FormMain->ChkFitToLarge->click();
+        FormMain->ButtonList.button(1)->Down = -1;
     }
 
     TWebButton* widget(int index) const { return dynamic_cast<TWebButton*>(FormMain->ButtonList.button(index)); }

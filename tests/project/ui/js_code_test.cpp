@@ -17,18 +17,7 @@ using namespace canvas_test;
 TEST_F(CanvasTest, JsCodeIsTheBarAsTheToolBarsSetIt)
 {
     addTemplate();
-    makeButtons(3);
-    for (int i = 0; i < 3; ++i) {
-        FormMain->ButtonList.button(i)->Config.Width = 40 + 20 * i;
-        FormMain->ButtonList.button(i)->Config.Height = 20;
-    }
-    FormMain->CmbState->setCurrentIndex(3);
-    FormMain->CmbStateChange();
-    FormMain->CmbOrient->setCurrentIndex(1);
-    FormMain->CmbOrientChange();
-    FormMain->UpdownSpacing->setPosition(9);
-    FormMain->ChkFitToLarge->click();
-    FormMain->ButtonList.button(1)->Down = -1;
+    makeToggleBar({40, 60, 80});
 
     QString snippet;
     FormMain->GetJsIncludeCode(QStringLiteral("img"), QStringLiteral("p"), true, snippet);

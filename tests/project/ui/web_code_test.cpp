@@ -12,19 +12,7 @@ using namespace canvas_test;
 TEST_F(CanvasTest, HtmlCodeIsTheBarAsTheToolBarsSetIt)
 {
     addTemplate();
-    makeButtons(3);
-    const int widths[] = {40, 70, 50};
-    for (int i = 0; i < 3; ++i) {
-        FormMain->ButtonList.button(i)->Config.Width = widths[i];
-        FormMain->ButtonList.button(i)->Config.Height = 20;
-    }
-    FormMain->CmbState->setCurrentIndex(3);
-    FormMain->CmbStateChange();
-    FormMain->CmbOrient->setCurrentIndex(1);
-    FormMain->CmbOrientChange();
-    FormMain->UpdownSpacing->setPosition(9);
-    FormMain->ChkFitToLarge->click();
-    FormMain->ButtonList.button(1)->Down = -1;
+    makeToggleBar({40, 70, 50});
 
     QString code = QStringLiteral("old text");
     FormMain->GetHtmlCode(QStringLiteral("img"), QStringLiteral("p"), {}, code);
