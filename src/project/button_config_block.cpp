@@ -171,6 +171,9 @@ private:
     QString error_;
 };
 
+constexpr std::int32_t kMinManualSide = 1;
+constexpr std::int32_t kMaxManualSide = 1000;
+
 // Values that pick an item of a list: the nearest item when out of range.
 void BringIntoLists(TButtonConfig& c)
 {
@@ -186,6 +189,13 @@ void BringIntoLists(TButtonConfig& c)
     into(c.MenuHorPosition, 2);
     into(c.MenuVerDirection, 1);
     into(c.MenuVerPosition, 2);
+    // A manual size within what the options window's size controls hold: a
+    // width or height of 0 would leave a button that cannot be seen or
+    // clicked. Auto-sized buttons are measured again when they are opened.
+    if (!c.AutoSize) {
+        c.Width = std::clamp(c.Width, kMinManualSide, kMaxManualSide);
+        c.Height = std::clamp(c.Height, kMinManualSide, kMaxManualSide);
+    }
 }
 
 } // namespace

@@ -207,6 +207,12 @@ TEST(ProjectFile, ValuesOutsideTheirListsComeToTheNearestItem)
     c.MenuVerDirection = 100;
     c.MenuVerPosition = 3;
     c.AutoSize = 1;
+    // A manual size the size controls cannot hold: a width of 0 would leave
+    // a button that cannot be seen or clicked on the canvas.
+    TButtonConfig& manual = project.Buttons[1].Config;
+    manual.AutoSize = 0;
+    manual.Width = 0;
+    manual.Height = 5000;
     QByteArray bytes = WriteProject(project);
 
     const struct {
@@ -233,6 +239,8 @@ TEST(ProjectFile, ValuesOutsideTheirListsComeToTheNearestItem)
         EXPECT_EQ(r.MenuVerDirection, 1);
         EXPECT_EQ(r.MenuVerPosition, 2);
         EXPECT_EQ(r.AutoSize, -1) << "flags read as -1 or 0";
+        EXPECT_EQ(read->Buttons[1].Config.Width, 1);
+        EXPECT_EQ(read->Buttons[1].Config.Height, 1000);
     }
 }
 

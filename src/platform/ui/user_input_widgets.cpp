@@ -1,13 +1,34 @@
 #include "platform/ui/user_input_widgets.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <type_traits>
 
 namespace {
 
 bool isLeftRelease(const QMouseEvent* event)
 {
     return event->button() == Qt::LeftButton;
+}
+
+// Runs the toolkit's own handling of a mouse event and tells whether it
+// changed the text: pastes, drops and context menu commands edit without
+// a key.
+template <class Edit, class Handle>
+bool changesText(Edit* edit, Handle handle)
+{
+    const auto textOf = [edit] {
+        if constexpr (std::is_base_of_v<QPlainTextEdit, Edit>)
+            return edit->toPlainText();
+        else
+            return edit->text();
+    };
+    const QString before = textOf();
+    handle();
+    return textOf() != before;
 }
 
 } // namespace
@@ -37,5 +58,41 @@ void TUserMemo::keyReleaseEvent(QKeyEvent* event)
 {
     QPlainTextEdit::keyReleaseEvent(event);
     if (!event->isAutoRepeat())
+        emit keyReleased();
+}
+
+void TUserLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (changesText(this, [&] { QLineEdit::mouseReleaseEvent(event); }))
+        emit keyReleased();
+}
+
+void TUserLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (changesText(this, [&] { QLineEdit::contextMenuEvent(event); }))
+        emit keyReleased();
+}
+
+void TUserLineEdit::dropEvent(QDropEvent* event)
+{
+    if (changesText(this, [&] { QLineEdit::dropEvent(event); }))
+        emit keyReleased();
+}
+
+void TUserMemo::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (changesText(this, [&] { QPlainTextEdit::mouseReleaseEvent(event); }))
+        emit keyReleased();
+}
+
+void TUserMemo::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (changesText(this, [&] { QPlainTextEdit::contextMenuEvent(event); }))
+        emit keyReleased();
+}
+
+void TUserMemo::dropEvent(QDropEvent* event)
+{
+    if (changesText(this, [&] { QPlainTextEdit::dropEvent(event); }))
         emit keyReleased();
 }

@@ -33,7 +33,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A one-line edit that reports every key the user releases in it.
+// A one-line edit that reports every key the user releases in it. A change
+// the user makes with the mouse (a middle-button paste, a drop, the context
+// menu's commands) is reported the same way, so that no edit of the user's
+// stays on the screen only.
 class TUserLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -42,9 +45,13 @@ signals:
     void keyReleased();
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
-// A plain multi-line text edit that reports every key the user releases.
+// A plain multi-line text edit that reports every key the user releases,
+// and every change made with the mouse, as TUserLineEdit does.
 class TUserMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -53,4 +60,7 @@ signals:
     void keyReleased();
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };

@@ -65,7 +65,7 @@ SaveOutcome TFormMain::saveProjectFile(bool alwaysAskName)
 {
     if (ButtonList.empty()) {
         Desktop().showError(this, QStringLiteral("There is no button in current project."));
-        return SaveOutcome::Failed;
+        return SaveOutcome::NothingToSave;
     }
     QString path = ProjectFileName;
     if (alwaysAskName || path.isEmpty()) {

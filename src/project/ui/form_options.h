@@ -356,6 +356,9 @@ private:
     void connectEditing();
     void connectStateEditing();
     void connectLinkEditing();
+    // A link or menu field: written only while its check box (ChkAddress or
+    // ChkMenu) is checked; otherwise nothing happens at all.
+    void editWhileChecked(const QCheckBox* check, const std::function<void(TButtonConfig&)>& write);
     // The colour swatch rule: a colour dialog preset to the swatch; on
     // confirmation the swatch and the field of every selected button take
     // the colour. Cancelled: nothing at all.

@@ -8,6 +8,7 @@
 #include "platform/ui/desktop_services.h"
 #include "project/ui/form_main.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,12 @@ void TFormOptions::connectLinkEditing()
     connect(BtnAddressHelp, &QToolButton::clicked, this, &TFormOptions::BtnAddressHelpClick);
 }
 
+void TFormOptions::editWhileChecked(const QCheckBox* check, const std::function<void(TButtonConfig&)>& write)
+{
+    if (check->isChecked())
+        editSelected(SizeRule::Keep, write);
+}
+
 void TFormOptions::ChkAddressMouseUp()
 {
     const std::int32_t on = StoredFlag(ChkAddress->isChecked());
@@ -44,18 +51,14 @@ void TFormOptions::ChkAddressMouseUp()
 
 void TFormOptions::EditLinkAddressKeyUp()
 {
-    if (!ChkAddress->isChecked())
-        return;
     const QString address = TrimmedText(EditLinkAddress->text());
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.LinkAddress = address; });
+    editWhileChecked(ChkAddress, [&](TButtonConfig& c) { c.LinkAddress = address; });
 }
 
 void TFormOptions::CmbLinkTargetChange()
 {
-    if (!ChkAddress->isChecked())
-        return;
     const QString target = TrimmedText(CmbLinkTarget->currentText());
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.LinkTarget = target; });
+    editWhileChecked(ChkAddress, [&](TButtonConfig& c) { c.LinkTarget = target; });
 }
 
 void TFormOptions::ChkMenuMouseUp()
@@ -66,26 +69,20 @@ void TFormOptions::ChkMenuMouseUp()
 
 void TFormOptions::CmbMenuChange()
 {
-    if (!ChkMenu->isChecked())
-        return;
     const QString name = TrimmedText(CmbMenu->currentText());
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuName = name; });
+    editWhileChecked(ChkMenu, [&](TButtonConfig& c) { c.MenuName = name; });
 }
 
 void TFormOptions::RdoMouseOverMouseUp()
 {
-    if (!ChkMenu->isChecked())
-        return;
     const std::int32_t onMouseOver = StoredFlag(RdoMouseOver->isChecked());
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuOnMouseOver = onMouseOver; });
+    editWhileChecked(ChkMenu, [&](TButtonConfig& c) { c.MenuOnMouseOver = onMouseOver; });
 }
 
 void TFormOptions::UpDownMenuPosXClick()
 {
-    if (!ChkMenu->isChecked())
-        return;
     const std::int32_t x = UpDownMenuPosX->position();
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuOffsetX = x; });
+    editWhileChecked(ChkMenu, [&](TButtonConfig& c) { c.MenuOffsetX = x; });
 }
 
 void TFormOptions::EditMenuPosXKeyUp()
@@ -95,10 +92,8 @@ void TFormOptions::EditMenuPosXKeyUp()
 
 void TFormOptions::UpDownMenuPosYClick()
 {
-    if (!ChkMenu->isChecked())
-        return;
     const std::int32_t y = UpDownMenuPosY->position();
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuOffsetY = y; });
+    editWhileChecked(ChkMenu, [&](TButtonConfig& c) { c.MenuOffsetY = y; });
 }
 
 void TFormOptions::EditMenuPosYKeyUp()
@@ -108,34 +103,26 @@ void TFormOptions::EditMenuPosYKeyUp()
 
 void TFormOptions::CmbMenuHorDirectionChange()
 {
-    if (!ChkMenu->isChecked())
-        return;
     const std::int32_t index = CmbMenuHorDirection->currentIndex();
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuHorDirection = index; });
+    editWhileChecked(ChkMenu, [&](TButtonConfig& c) { c.MenuHorDirection = index; });
 }
 
 void TFormOptions::CmbMenuHorLeftChange()
 {
-    if (!ChkMenu->isChecked())
-        return;
     const std::int32_t index = CmbMenuHorLeft->currentIndex();
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuHorPosition = index; });
+    editWhileChecked(ChkMenu, [&](TButtonConfig& c) { c.MenuHorPosition = index; });
 }
 
 void TFormOptions::CmbMenuVerDirectionChange()
 {
-    if (!ChkMenu->isChecked())
-        return;
     const std::int32_t index = CmbMenuVerDirection->currentIndex();
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuVerDirection = index; });
+    editWhileChecked(ChkMenu, [&](TButtonConfig& c) { c.MenuVerDirection = index; });
 }
 
 void TFormOptions::CmbMenuVerLeftChange()
 {
-    if (!ChkMenu->isChecked())
-        return;
     const std::int32_t index = CmbMenuVerLeft->currentIndex();
-    editSelected(SizeRule::Keep, [&](TButtonConfig& c) { c.MenuVerPosition = index; });
+    editWhileChecked(ChkMenu, [&](TButtonConfig& c) { c.MenuVerPosition = index; });
 }
 
 void TFormOptions::BtnMenuManagerClick()

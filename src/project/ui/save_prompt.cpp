@@ -10,7 +10,12 @@ bool ConfirmSaveBeforeDiscard(QWidget* parent, bool modified, const std::functio
         return true;
     switch (Desktop().ask(parent, QStringLiteral("Do you want to save the current project?"),
                           MessageButtons::YesNoCancel, MessageIcon::Question)) {
-    case MessageAnswer::Yes: return save() == SaveOutcome::Saved;
+    case MessageAnswer::Yes: {
+        // A project without buttons is not saved, but nothing is lost by
+        // going on either.
+        const SaveOutcome outcome = save();
+        return outcome == SaveOutcome::Saved || outcome == SaveOutcome::NothingToSave;
+    }
     case MessageAnswer::No: return true;
     case MessageAnswer::Cancel:
     case MessageAnswer::Ok: break;

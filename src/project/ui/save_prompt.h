@@ -5,8 +5,9 @@
 class QWidget;
 
 // How a save ended: written, given up by the user (no file name chosen),
-// or not done (refused or failed; the save has told the user why).
-enum class SaveOutcome { Saved, Cancelled, Failed };
+// refused because the project has no button (so it holds no work to keep),
+// or failed (the save has told the user why).
+enum class SaveOutcome { Saved, Cancelled, NothingToSave, Failed };
 
 // The question asked before the current project is closed or replaced:
 // "Do you want to save the current project?" with Yes, No and Cancel, asked

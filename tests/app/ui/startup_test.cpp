@@ -270,8 +270,8 @@ TEST_F(Startup, ClosingAModifiedProjectAsksOnce)
     } cases[] = {
         {MessageAnswer::Cancel, false, 1},
         // Without templates there is no button: the save is refused with
-        // its error, so Yes must keep the window.
-        {MessageAnswer::Yes, false, 2},
+        // its error, and with no work to keep the window closes.
+        {MessageAnswer::Yes, true, 2},
         {MessageAnswer::No, true, 1},
     };
     start();

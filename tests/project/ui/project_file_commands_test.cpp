@@ -80,7 +80,7 @@ TEST_F(ProjectFileCommands, SavingAnEmptyProjectWritesNothing)
     FormMain->Modified = -1;
     desktop.fileNames = {pathOf("empty.zdp"), pathOf("empty.zdp")};
 
-    EXPECT_EQ(FormMain->SaveProject(), SaveOutcome::Failed);
+    EXPECT_EQ(FormMain->SaveProject(), SaveOutcome::NothingToSave);
     FormMain->mnuSaveAsClick();
     ASSERT_EQ(desktop.messages.size(), 2u);
     for (const MessageRequest& m : desktop.messages) {
@@ -92,6 +92,17 @@ TEST_F(ProjectFileCommands, SavingAnEmptyProjectWritesNothing)
     EXPECT_FALSE(QFile::exists(pathOf("empty.zdp")));
     EXPECT_TRUE(FormMain->ProjectFileName.isEmpty());
     EXPECT_EQ(FormMain->Modified, -1);
+
+    // Closing it with Yes at the question: the refusal is shown and the
+    // window closes, since there is no work to keep.
+    desktop.messages.clear();
+    desktop.answers = {MessageAnswer::Yes};
+    bool canClose = false;
+    FormMain->FormCloseQuery(canClose);
+    EXPECT_TRUE(canClose);
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages[1].text, QStringLiteral("There is no button in current project."));
+    EXPECT_FALSE(QFile::exists(pathOf("empty.zdp")));
 }
 
 TEST_F(ProjectFileCommands, FailedSaveKeepsNameAndModifiedAndTheWindowOpen)

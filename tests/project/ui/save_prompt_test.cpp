@@ -27,6 +27,8 @@ TEST(SavePrompt, GoesOnOnlyWhenNothingIsLost)
         // A save that did not happen must not let the work go.
         {MessageAnswer::Yes, SaveOutcome::Cancelled, true, false},
         {MessageAnswer::Yes, SaveOutcome::Failed, true, false},
+        // A project without buttons has no work in it to lose.
+        {MessageAnswer::Yes, SaveOutcome::NothingToSave, true, true},
         {MessageAnswer::No, SaveOutcome::Saved, false, true},
         {MessageAnswer::Cancel, SaveOutcome::Saved, false, false},
     };
