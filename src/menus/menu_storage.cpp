@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 // Menu files are a few kilobytes; a menu of a few thousand entries, far
@@ -21,36 +24,68 @@ const QString kMenuSection = QStringLiteral("Menu");
 const QString kItemSectionPrefix = QStringLiteral("SubItem");
 const QString kFileSuffix = QStringLiteral(".ini");
 
+// A key's name: a constant, or a constant followed by the entry state it
+// belongs to ("FontName" "Hot"). Reading a menu looks up thousands of keys,
+// so the name is not built as a string unless the key is written.
+struct KeyName {
+    template <std::size_t N>
+    constexpr KeyName(const char (&name)[N]) : base(name, qsizetype(N - 1))
+    {
+    }
+    template <std::size_t N>
+    constexpr KeyName(const char (&name)[N], QLatin1StringView state) : base(name, qsizetype(N - 1)), state(state)
+    {
+    }
+
+    QLatin1StringView base;
+    QLatin1StringView state;
+};
+
 // Stores each key through an IniFile. The key lists below are shared by the
 // writer and the reader, so both keep the file's order and defaults.
 struct KeyWriter {
     IniFile& ini;
     QString section;
 
-    void flag(const QString& key, bool value, bool) { ini.writeBool(section, key, value); }
-    void integer(const QString& key, std::int32_t value, std::int32_t) { ini.writeInteger(section, key, value); }
-    void color(const QString& key, TColor value, TColor) { ini.writeInteger(section, key, std::int32_t(value)); }
-    void text(const QString& key, const QString& value, const QString&) { ini.writeString(section, key, value); }
-    void multiline(const QString& key, const QString& value, const QString&)
+    static QString spelled(KeyName key) { return QString(key.base) + key.state; }
+    void flag(KeyName key, bool value, bool) { ini.writeBool(section, spelled(key), value); }
+    void integer(KeyName key, std::int32_t value, std::int32_t) { ini.writeInteger(section, spelled(key), value); }
+    void color(KeyName key, TColor value, TColor) { ini.writeInteger(section, spelled(key), std::int32_t(value)); }
+    void text(KeyName key, const QString& value, const QString&) { ini.writeString(section, spelled(key), value); }
+    void multiline(KeyName key, const QString& value, const QString&)
     {
-        ini.writeString(section, key, EncodeMenuText(value));
+        ini.writeString(section, spelled(key), EncodeMenuText(value));
     }
 };
 
 struct KeyReader {
-    const IniFile& ini;
-    QString section;
+    IniSection section;
+    std::array<char, 64> spelling{};
 
-    void flag(const QString& key, bool& value, bool def) { value = ini.readBool(section, key, def); }
-    void integer(const QString& key, std::int32_t& value, std::int32_t def) { value = ini.readInteger(section, key, def); }
-    void color(const QString& key, TColor& value, TColor def)
+    QLatin1StringView spelled(KeyName key)
     {
-        value = TColor(ini.readInteger(section, key, std::int32_t(def)));
+        if (key.state.isEmpty())
+            return key.base;
+        // The names are this file's constants, all far shorter.
+        const qsizetype size = key.base.size() + key.state.size();
+        Q_ASSERT(size <= qsizetype(spelling.size()));
+        std::memcpy(spelling.data(), key.base.data(), std::size_t(key.base.size()));
+        std::memcpy(spelling.data() + key.base.size(), key.state.data(), std::size_t(key.state.size()));
+        return QLatin1StringView(spelling.data(), size);
     }
-    void text(const QString& key, QString& value, const QString& def) { value = ini.readString(section, key, def); }
-    void multiline(const QString& key, QString& value, const QString& def)
+    void flag(KeyName key, bool& value, bool def) { value = section.readBool(spelled(key), def); }
+    void integer(KeyName key, std::int32_t& value, std::int32_t def)
     {
-        value = DecodeMenuText(ini.readString(section, key, EncodeMenuText(def)));
+        value = section.readInteger(spelled(key), def);
+    }
+    void color(KeyName key, TColor& value, TColor def)
+    {
+        value = TColor(section.readInteger(spelled(key), std::int32_t(def)));
+    }
+    void text(KeyName key, QString& value, const QString& def) { value = section.readString(spelled(key), def); }
+    void multiline(KeyName key, QString& value, const QString& def)
+    {
+        value = DecodeMenuText(section.readString(spelled(key), EncodeMenuText(def)));
     }
 };
 
@@ -59,75 +94,75 @@ template <class M, class V>
 void menuKeys(M& m, V& v)
 {
     const QString solid = QStringLiteral("solid");
-    v.text(u"Name"_qs, m.Name, QString());
-    v.flag(u"bAutosize"_qs, m.bAutosize, true);
-    v.integer(u"Width"_qs, m.Width, 0);
-    v.integer(u"Height"_qs, m.Height, 0);
-    v.integer(u"CellSpacing"_qs, m.CellSpacing, 0);
-    v.flag(u"bBgColor"_qs, m.bBgColor, false);
-    v.color(u"BgColor"_qs, m.BgColor, 0);
-    v.flag(u"bBgImage"_qs, m.bBgImage, false);
-    v.text(u"BgImage"_qs, m.BgImage, QString());
-    v.color(u"SeperateColor"_qs, m.SeperateColor, clSilver);
-    v.flag(u"bBrSetParts"_qs, m.bBrSetParts, false);
-    v.integer(u"BrSize"_qs, m.BrSize, 0);
-    v.color(u"BrColor"_qs, m.BrColor, 0);
-    v.text(u"BrStyle"_qs, m.BrStyle, solid);
-    v.flag(u"bBrLeft"_qs, m.bBrLeft, false);
-    v.integer(u"BrSizeLeft"_qs, m.BrSizeLeft, 0);
-    v.color(u"BrColorLeft"_qs, m.BrColorLeft, 0);
-    v.text(u"BrStyleLeft"_qs, m.BrStyleLeft, solid);
-    v.flag(u"bBrRight"_qs, m.bBrRight, false);
-    v.integer(u"BrSizeRight"_qs, m.BrSizeRight, 0);
-    v.color(u"BrColorRight"_qs, m.BrColorRight, 0);
-    v.text(u"BrStyleRight"_qs, m.BrStyleRight, solid);
-    v.flag(u"bBrTop"_qs, m.bBrTop, false);
-    v.integer(u"BrSizeTop"_qs, m.BrSizeTop, 0);
-    v.color(u"BrColorTop"_qs, m.BrColorTop, 0);
-    v.text(u"BrStyleTop"_qs, m.BrStyleTop, solid);
-    v.flag(u"bBrBottom"_qs, m.bBrBottom, false);
-    v.integer(u"BrSizeBottom"_qs, m.BrSizeBottom, 0);
-    v.color(u"BrColorBottom"_qs, m.BrColorBottom, 0);
-    v.text(u"BrStyleBottom"_qs, m.BrStyleBottom, solid);
+    v.text("Name", m.Name, QString());
+    v.flag("bAutosize", m.bAutosize, true);
+    v.integer("Width", m.Width, 0);
+    v.integer("Height", m.Height, 0);
+    v.integer("CellSpacing", m.CellSpacing, 0);
+    v.flag("bBgColor", m.bBgColor, false);
+    v.color("BgColor", m.BgColor, 0);
+    v.flag("bBgImage", m.bBgImage, false);
+    v.text("BgImage", m.BgImage, QString());
+    v.color("SeperateColor", m.SeperateColor, clSilver);
+    v.flag("bBrSetParts", m.bBrSetParts, false);
+    v.integer("BrSize", m.BrSize, 0);
+    v.color("BrColor", m.BrColor, 0);
+    v.text("BrStyle", m.BrStyle, solid);
+    v.flag("bBrLeft", m.bBrLeft, false);
+    v.integer("BrSizeLeft", m.BrSizeLeft, 0);
+    v.color("BrColorLeft", m.BrColorLeft, 0);
+    v.text("BrStyleLeft", m.BrStyleLeft, solid);
+    v.flag("bBrRight", m.bBrRight, false);
+    v.integer("BrSizeRight", m.BrSizeRight, 0);
+    v.color("BrColorRight", m.BrColorRight, 0);
+    v.text("BrStyleRight", m.BrStyleRight, solid);
+    v.flag("bBrTop", m.bBrTop, false);
+    v.integer("BrSizeTop", m.BrSizeTop, 0);
+    v.color("BrColorTop", m.BrColorTop, 0);
+    v.text("BrStyleTop", m.BrStyleTop, solid);
+    v.flag("bBrBottom", m.bBrBottom, false);
+    v.integer("BrSizeBottom", m.BrSizeBottom, 0);
+    v.color("BrColorBottom", m.BrColorBottom, 0);
+    v.text("BrStyleBottom", m.BrStyleBottom, solid);
 }
 
 // The 13 keys of one state of an entry ("Normal" or "Hot"). Note the order
 // of the style flags: italic, bold, underline.
 template <class V, class Font, class Int, class Color, class Text, class Flag>
-void stateKeys(V& v, const QString& state, Font& font, Int& brSize, Color& brColor, Text& brStyle,
+void stateKeys(V& v, QLatin1StringView state, Font& font, Int& brSize, Color& brColor, Text& brStyle,
                Flag& bBgColor, Color& bgColor, Flag& bBgImage, Text& bgImage)
 {
-    v.text(QStringLiteral("FontName") + state, font.Name, QStringLiteral("Verdana"));
-    v.integer(QStringLiteral("FontSize") + state, font.Size, 8);
-    v.flag(QStringLiteral("bFontItalic") + state, font.Italic, false);
-    v.flag(QStringLiteral("bFontBold") + state, font.Bold, false);
-    v.flag(QStringLiteral("bFontUnderline") + state, font.Underline, false);
-    v.color(QStringLiteral("FontColor") + state, font.Color, 0);
-    v.integer(QStringLiteral("BrSize") + state, brSize, 0);
-    v.color(QStringLiteral("BrColor") + state, brColor, 0);
-    v.text(QStringLiteral("BrStyle") + state, brStyle, QStringLiteral("solid"));
-    v.flag(QStringLiteral("bBgColor") + state, bBgColor, false);
-    v.color(QStringLiteral("BgColor") + state, bgColor, 0);
-    v.flag(QStringLiteral("bBgImage") + state, bBgImage, false);
-    v.text(QStringLiteral("BgImage") + state, bgImage, QString());
+    v.text({"FontName", state}, font.Name, QStringLiteral("Verdana"));
+    v.integer({"FontSize", state}, font.Size, 8);
+    v.flag({"bFontItalic", state}, font.Italic, false);
+    v.flag({"bFontBold", state}, font.Bold, false);
+    v.flag({"bFontUnderline", state}, font.Underline, false);
+    v.color({"FontColor", state}, font.Color, 0);
+    v.integer({"BrSize", state}, brSize, 0);
+    v.color({"BrColor", state}, brColor, 0);
+    v.text({"BrStyle", state}, brStyle, QStringLiteral("solid"));
+    v.flag({"bBgColor", state}, bBgColor, false);
+    v.color({"BgColor", state}, bgColor, 0);
+    v.flag({"bBgImage", state}, bBgImage, false);
+    v.text({"BgImage", state}, bgImage, QString());
 }
 
 // Section "SubItem<n>": 35 keys. I is TBtnMenuItem or const TBtnMenuItem.
 template <class I, class V>
 void itemKeys(I& item, V& v)
 {
-    v.flag(u"bAsDivision"_qs, item.bAsDivision, false);
-    v.multiline(u"Text"_qs, item.Text, QString());
-    v.text(u"Vertical"_qs, item.Vertical, QStringLiteral("Middle"));
-    v.text(u"Horizontal"_qs, item.Horizontal, QStringLiteral("Center"));
-    v.integer(u"Padding"_qs, item.Padding, 0);
-    v.text(u"Link"_qs, item.Link, QString());
-    v.text(u"Target"_qs, item.Target, QString());
-    v.text(u"Icon"_qs, item.Icon, QString());
-    v.integer(u"IconAlign"_qs, item.IconAlign, 0);
-    stateKeys(v, u"Normal"_qs, item.FontNormal, item.BrSizeNormal, item.BrColorNormal, item.BrStyleNormal,
+    v.flag("bAsDivision", item.bAsDivision, false);
+    v.multiline("Text", item.Text, QString());
+    v.text("Vertical", item.Vertical, QStringLiteral("Middle"));
+    v.text("Horizontal", item.Horizontal, QStringLiteral("Center"));
+    v.integer("Padding", item.Padding, 0);
+    v.text("Link", item.Link, QString());
+    v.text("Target", item.Target, QString());
+    v.text("Icon", item.Icon, QString());
+    v.integer("IconAlign", item.IconAlign, 0);
+    stateKeys(v, QLatin1StringView("Normal"), item.FontNormal, item.BrSizeNormal, item.BrColorNormal, item.BrStyleNormal,
               item.bBgColorNormal, item.BgColorNormal, item.bBgImageNormal, item.BgImageNormal);
-    stateKeys(v, u"Hot"_qs, item.FontHot, item.BrSizeHot, item.BrColorHot, item.BrStyleHot, item.bBgColorHot,
+    stateKeys(v, QLatin1StringView("Hot"), item.FontHot, item.BrSizeHot, item.BrColorHot, item.BrStyleHot, item.bBgColorHot,
               item.BgColorHot, item.bBgImageHot, item.BgImageHot);
 }
 
@@ -213,7 +248,7 @@ TBtnMenu MenuFromIniBytes(const QByteArray& bytes)
 {
     const IniFile ini = IniFile::fromBytes(bytes);
     TBtnMenu menu;
-    KeyReader menuReader{ini, kMenuSection};
+    KeyReader menuReader{ini.section(kMenuSection), {}};
     menuKeys(menu, menuReader);
     // Sections are numbered without gaps; the first missing number ends the
     // list. There cannot be more entries than sections, which bounds the loop.
@@ -225,7 +260,7 @@ TBtnMenu MenuFromIniBytes(const QByteArray& bytes)
     menu.Items.reserve(std::size_t(count));
     for (qsizetype n = 0; n < count; ++n) {
         TBtnMenuItem item;
-        KeyReader itemReader{ini, itemSection(n)};
+        KeyReader itemReader{ini.section(itemSection(n)), {}};
         itemKeys(item, itemReader);
         menu.Items.push_back(std::move(item));
     }

@@ -3,6 +3,9 @@
 #include "platform/text_encoding.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 #include <limits>
 
 namespace {
@@ -25,45 +28,109 @@ bool hasMatchingQuotes(QByteArrayView s)
 
 char16_t foldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c; }
 
-// FNV-1a over the case-folded code units. ASCII is folded here; other names
-// go through full Unicode folding, which folds ASCII the same way, so a name
-// hashes alike however it is held.
-constexpr quint32 kHashStart = 2166136261u;
-quint32 hashUnit(quint32 h, char16_t unit) { return (h ^ foldAscii(unit)) * 16777619u; }
+// Names are hashed eight case-folded code units at a time: the lookups of
+// a menu's thousands of keys are bound by it. A unit goes in as one byte
+// (a unit beyond ASCII mixed into one), eight to a word. ASCII is folded
+// here; other names go through full Unicode folding, which folds ASCII the
+// same way, so a name hashes alike however it is held.
+constexpr std::uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t mixWord(std::uint64_t h, std::uint64_t word) { return (h ^ word) * kHashMultiplier; }
+
+quint32 finishHash(std::uint64_t h, qsizetype units)
+{
+    h = mixWord(h, std::uint64_t(units));
+    return quint32(h ^ (h >> 32));
+}
+
+std::uint64_t unitByte(char16_t unit) { return (unit & 0xFF) ^ (unit >> 8); }
+
+quint32 nameHash(QStringView name);
+
+// The units of a name already folded, in any range.
+quint32 foldedHash(QStringView folded)
+{
+    std::uint64_t h = 0;
+    for (qsizetype at = 0; at < folded.size(); at += 8) {
+        std::uint64_t word = 0;
+        for (qsizetype i = at; i < std::min(at + 8, folded.size()); ++i)
+            word |= unitByte(folded[i].unicode()) << (8 * (i - at));
+        h = mixWord(h, word);
+    }
+    return finishHash(h, folded.size());
+}
+
+// Eight ASCII bytes with their capitals made small.
+std::uint64_t foldAsciiWord(std::uint64_t word)
+{
+    const std::uint64_t ones = 0x0101010101010101ull;
+    const std::uint64_t atLeastA = word + ones * (0x80 - 'A');
+    const std::uint64_t beyondZ = word + ones * (0x80 - 'Z' - 1);
+    const std::uint64_t capitals = (atLeastA & ~beyondZ) & kHighBits;
+    return word | (capitals >> 2);
+}
+
+// Bytes taken as single code units (UTF-8 or Latin-1 that is ASCII); falls
+// back to the full folding of the decoded name when it holds anything else.
+template <class Decode>
+quint32 bytesHash(const char* data, qsizetype size, Decode decode)
+{
+    std::uint64_t h = 0;
+    for (qsizetype at = 0; at < size; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + at, std::size_t(std::min<qsizetype>(8, size - at)));
+        if (word & kHighBits)
+            return nameHash(QStringView(decode()));
+        h = mixWord(h, foldAsciiWord(word));
+    }
+    return finishHash(h, size);
+}
 
 quint32 nameHash(QStringView name)
 {
-    quint32 h = kHashStart;
-    for (const QChar c : name) {
-        if (c.unicode() >= 0x80) {
-            h = kHashStart;
-            for (const QChar f : name.toString().toCaseFolded())
-                h = hashUnit(h, f.unicode());
-            return h;
+    std::uint64_t h = 0;
+    for (qsizetype at = 0; at < name.size(); at += 8) {
+        std::uint64_t word = 0;
+        for (qsizetype i = at; i < std::min(at + 8, name.size()); ++i) {
+            const char16_t unit = name[i].unicode();
+            if (unit >= 0x80)
+                return foldedHash(QStringView(name.toString().toCaseFolded()));
+            word |= std::uint64_t(foldAscii(unit)) << (8 * (i - at));
         }
-        h = hashUnit(h, c.unicode());
+        h = mixWord(h, word);
     }
-    return h;
+    return finishHash(h, name.size());
+}
+
+// Key names of the callers' own, as Latin-1.
+quint32 nameHash(QLatin1StringView name)
+{
+    return bytesHash(name.data(), name.size(), [&] { return QString(name); });
 }
 
 quint32 nameHash(QByteArrayView utf8)
 {
-    quint32 h = kHashStart;
-    for (const char c : utf8) {
-        if (uchar(c) >= 0x80)
-            return nameHash(QString::fromUtf8(utf8));
-        h = hashUnit(h, char16_t(uchar(c)));
-    }
-    return h;
+    return bytesHash(utf8.data(), utf8.size(), [&] { return QString::fromUtf8(utf8); });
 }
 
-// Names are compared ignoring case, without building folded copies while
-// both are ASCII, as nearly all are.
-bool sameName(QByteArrayView stored, QStringView wanted)
+char16_t unitOf(char c) { return char16_t(uchar(c)); }
+char16_t unitOf(QChar c) { return c.unicode(); }
+char16_t unitOf(QLatin1Char c) { return c.unicode(); }
+
+// Wanted is QStringView or QLatin1StringView.
+template <class Wanted>
+bool sameName(QByteArrayView stored, Wanted wanted)
 {
+    // Nearly always spelled alike. Stored text is valid UTF-8, so it holds
+    // no byte of a Latin-1 letter beyond ASCII on its own.
+    if constexpr (std::is_same_v<Wanted, QLatin1StringView>) {
+        if (stored.size() == wanted.size() && std::memcmp(stored.data(), wanted.data(), std::size_t(stored.size())) == 0)
+            return true;
+    }
     const qsizetype n = std::min(stored.size(), wanted.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t a = char16_t(uchar(stored[i])), b = wanted[i].unicode();
+        const char16_t a = unitOf(stored[i]), b = unitOf(wanted[i]);
         if (a >= 0x80 || b >= 0x80)
             return QString::fromUtf8(stored).compare(wanted, Qt::CaseInsensitive) == 0;
         if (foldAscii(a) != foldAscii(b))
@@ -72,6 +139,12 @@ bool sameName(QByteArrayView stored, QStringView wanted)
     // Folding maps one character to one, so an ASCII name equals only a
     // name of as many characters.
     return stored.size() == wanted.size();
+}
+
+// A QString taken by value would detach on indexing.
+bool sameName(QByteArrayView stored, const QString& wanted)
+{
+    return sameName(stored, QStringView(wanted));
 }
 
 bool isBlankOnFile(char c) { return isBlank(c) || c == '\r' || c == '\n'; }
@@ -102,9 +175,6 @@ int digitValue(char16_t u, int base)
         d = u - u'A' + 10;
     return d < base ? d : -1;
 }
-
-char16_t unitOf(char c) { return char16_t(uchar(c)); }
-char16_t unitOf(QChar c) { return c.unicode(); }
 
 template <class View>
 bool parseInteger(View text, std::int32_t& value)
@@ -138,6 +208,24 @@ bool parseInteger(View text, std::int32_t& value)
     const auto bits = static_cast<std::uint32_t>(negative ? (0 - magnitude) : magnitude);
     value = static_cast<std::int32_t>(bits);
     return true;
+}
+
+// Counted eight bytes at a time: a menu file is read on every preview.
+qsizetype countLineFeeds(QByteArrayView text)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull, low7 = 0x7F7F7F7F7F7F7F7Full;
+    qsizetype count = 0, at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        const std::uint64_t v = word ^ (ones * '\n'); // a line feed becomes a zero byte
+        // The high bit of each byte that is zero, exactly.
+        const std::uint64_t zeros = ~(((v & low7) + low7) | v | low7);
+        count += std::popcount(zeros);
+    }
+    for (; at < text.size(); ++at)
+        count += text[at] == '\n';
+    return count;
 }
 
 // The file's text as UTF-8 without CRs, sharing the file's own bytes when
@@ -184,9 +272,10 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
 
     // Room for a record per line, reserved (not touched) up front: growing
     // the arrays as lines come would hold the old and the new copy at once.
-    const qsizetype lines = text.count('\n') + 1;
+    const qsizetype lines = countLineFeeds(text) + 1;
     ini.sections_.reserve(std::size_t(lines));
     ini.entries_.reserve(std::size_t(lines));
+    ini.keyHashes_.reserve(std::size_t(lines));
     bool inSection = false;
     qsizetype lineStart = 0;
     while (lineStart <= text.size()) {
@@ -219,7 +308,8 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
         QByteArrayView value = trimBlanks(line.sliced(eq + 1));
         if (hasMatchingQuotes(value))
             value = value.sliced(1, value.size() - 2);
-        ini.entries_.push_back(Entry{spanOf(key), spanOf(value), nameHash(key)});
+        ini.entries_.push_back(Entry{spanOf(key), spanOf(value)});
+        ini.keyHashes_.push_back(nameHash(key));
     }
     ini.byName_.resize(ini.sections_.size());
     for (qsizetype i = 0; i < qsizetype(ini.byName_.size()); ++i)
@@ -248,18 +338,29 @@ qsizetype IniFile::findSection(const QString& section) const
     return -1;
 }
 
-const IniFile::Entry* IniFile::find(const QString& section, const QString& key) const
+template <class Name>
+const IniFile::Entry* IniFile::findEntry(qsizetype section, Name key) const
 {
-    const qsizetype s = findSection(section);
-    if (s < 0)
+    if (section < 0)
         return nullptr;
     const quint32 h = nameHash(key);
-    for (qint32 e = sections_[std::size_t(s)].firstEntry, end = entryEnd(s); e < end; ++e) {
-        const Entry& entry = entries_[std::size_t(e)];
-        if (entry.keyHash == h && sameName(bytesOf(entry.key), key))
-            return &entry;
+    const quint32* hashes = keyHashes_.data();
+    for (qint32 e = sections_[std::size_t(section)].firstEntry, end = entryEnd(section); e < end; ++e) {
+        if (hashes[e] == h && sameName(bytesOf(entries_[std::size_t(e)].key), key))
+            return &entries_[std::size_t(e)];
     }
     return nullptr;
+}
+
+QString IniFile::stringOf(const Entry* entry, const QString& defaultValue) const
+{
+    return entry ? QString::fromUtf8(bytesOf(entry->value)) : defaultValue;
+}
+
+std::int32_t IniFile::integerOf(const Entry* entry, std::int32_t defaultValue) const
+{
+    std::int32_t value = 0;
+    return entry && parseInteger(bytesOf(entry->value), value) ? value : defaultValue;
 }
 
 QByteArray IniFile::toBytes() const
@@ -287,8 +388,7 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::sectionExists(const QString& section) const
 {
-    const qsizetype s = findSection(section);
-    return s >= 0 && sections_[std::size_t(s)].firstEntry < entryEnd(s);
+    return this->section(section).exists();
 }
 
 QStringList IniFile::sectionNames() const
@@ -299,22 +399,44 @@ QStringList IniFile::sectionNames() const
     return names;
 }
 
+IniSection IniFile::section(const QString& name) const
+{
+    return IniSection(*this, findSection(name));
+}
+
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const Entry* e = find(section, key);
-    return e ? QString::fromUtf8(bytesOf(e->value)) : defaultValue;
+    return stringOf(findEntry(findSection(section), QStringView(key)), defaultValue);
 }
 
 std::int32_t IniFile::readInteger(const QString& section, const QString& key, std::int32_t defaultValue) const
 {
-    const Entry* e = find(section, key);
-    std::int32_t value = 0;
-    return e && parseInteger(bytesOf(e->value), value) ? value : defaultValue;
+    return integerOf(findEntry(findSection(section), QStringView(key)), defaultValue);
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const
 {
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+bool IniSection::exists() const
+{
+    return index_ >= 0 && ini_->sections_[std::size_t(index_)].firstEntry < ini_->entryEnd(index_);
+}
+
+QString IniSection::readString(QLatin1StringView key, const QString& defaultValue) const
+{
+    return ini_->stringOf(ini_->findEntry(index_, key), defaultValue);
+}
+
+std::int32_t IniSection::readInteger(QLatin1StringView key, std::int32_t defaultValue) const
+{
+    return ini_->integerOf(ini_->findEntry(index_, key), defaultValue);
+}
+
+bool IniSection::readBool(QLatin1StringView key, bool defaultValue) const
+{
+    return readInteger(key, defaultValue ? 1 : 0) != 0;
 }
 
 IniFile::Span IniFile::append(QByteArrayView utf8)
@@ -346,7 +468,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     const qint32 end = entryEnd(s);
     for (qint32 e = sections_[std::size_t(s)].firstEntry; e < end; ++e) {
         Entry& entry = entries_[std::size_t(e)];
-        if (entry.keyHash == h && sameName(bytesOf(entry.key), key)) {
+        if (keyHashes_[std::size_t(e)] == h && sameName(bytesOf(entry.key), key)) {
             // The old value stays in the text, unused: documents are
             // written once, so little is ever left behind.
             entry.value = append(value.toUtf8());
@@ -357,7 +479,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     // the entries of the later sections up by one.
     const Span keySpan = append(key.toUtf8());
     const Span valueSpan = append(value.toUtf8());
-    entries_.insert(entries_.begin() + end, Entry{keySpan, valueSpan, h});
+    entries_.insert(entries_.begin() + end, Entry{keySpan, valueSpan});
+    keyHashes_.insert(keyHashes_.begin() + end, h);
     for (std::size_t later = std::size_t(s) + 1; later < sections_.size(); ++later)
         ++sections_[later].firstEntry;
 }

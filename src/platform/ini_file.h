@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,28 @@
 // reads back as it was; a CR or LF in a value, which no line can hold, is
 // written as a blank. Section and key names are the caller's constants and
 // must hold none of "[", "]", "=", CR or LF.
+class IniFile;
+
+// One section of an IniFile, found once: a reader of many keys of a section
+// reads them through it rather than finding the section again for each key.
+// Its keys are the caller's constants; it reads them by the rules of
+// IniFile's own readers. Valid while its IniFile is alive and not written to.
+class IniSection {
+public:
+    // Holds at least one key, as IniFile::sectionExists.
+    bool exists() const;
+    QString readString(QLatin1StringView key, const QString& defaultValue) const;
+    std::int32_t readInteger(QLatin1StringView key, std::int32_t defaultValue) const;
+    bool readBool(QLatin1StringView key, bool defaultValue) const;
+
+private:
+    friend class IniFile;
+    IniSection(const IniFile& ini, qsizetype index) : ini_(&ini), index_(index) {}
+
+    const IniFile* ini_;
+    qsizetype index_; // -1 when the file has no such section
+};
+
 class IniFile {
 public:
     static IniFile fromBytes(const QByteArray& bytes);
@@ -36,6 +59,8 @@ public:
 
     bool sectionExists(const QString& section) const;
     QStringList sectionNames() const;
+    // The first section of the name (none when there is no such section).
+    IniSection section(const QString& name) const;
 
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
     // Signed decimal or "0x" hexadecimal (hexadecimal up to 0xFFFFFFFF, taken
@@ -53,6 +78,8 @@ public:
     void writeBool(const QString& section, const QString& key, bool value);
 
 private:
+    friend class IniSection;
+
     // A run of bytes in text_.
     struct Span {
         qint32 at = 0;
@@ -61,7 +88,6 @@ private:
     struct Entry {
         Span key;
         Span value; // already trimmed and unquoted
-        quint32 keyHash; // of the case-folded key
     };
     // A section's entries run from its firstEntry to the next section's.
     struct Section {
@@ -73,7 +99,12 @@ private:
     QByteArrayView bytesOf(Span span) const { return QByteArrayView(text_).sliced(span.at, span.size); }
     qint32 entryEnd(qsizetype section) const;
     qsizetype findSection(const QString& section) const; // the first of the name, or -1
-    const Entry* find(const QString& section, const QString& key) const;
+    // The first entry of the key in the section, or nullptr; Name is
+    // QStringView or QLatin1StringView.
+    template <class Name>
+    const Entry* findEntry(qsizetype section, Name key) const;
+    QString stringOf(const Entry* entry, const QString& defaultValue) const;
+    std::int32_t integerOf(const Entry* entry, std::int32_t defaultValue) const;
     Span append(QByteArrayView utf8);
     qsizetype sectionForWriting(const QString& section);
 
@@ -82,6 +113,9 @@ private:
     // point into it. Names and values written later are appended to it.
     QByteArray text_;
     std::vector<Entry> entries_; // section by section, in file order
+    // The hash of each entry's case-folded key, apart from the entries so
+    // that finding a key scans only these.
+    std::vector<quint32> keyHashes_;
     std::vector<Section> sections_; // in file order, duplicates included
     std::vector<qint32> byName_; // every section, ordered by (nameHash, index)
 };

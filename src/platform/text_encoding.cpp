@@ -1,5 +1,7 @@
 #include "platform/text_encoding.h"
 
+#include <cstring>
+
 #include <array>
 #include <cstdint>
 
@@ -23,6 +25,13 @@ bool IsValidUtf8(const QByteArray& bytes)
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
+        // Menu and project files are nearly all ASCII: skip it eight bytes
+        // at a time.
+        std::uint64_t eight = 0;
+        if (n - i >= 8 && (std::memcpy(&eight, p + i, 8), (eight & 0x8080808080808080ull) == 0)) {
+            i += 8;
+            continue;
+        }
         const std::uint8_t b = p[i];
         if (b < 0x80) {
             ++i;

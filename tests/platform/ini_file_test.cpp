@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -62,6 +63,42 @@ TEST(IniFile, ReadsWithPrivateProfileRules)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ini.readString(c.section, c.key, u"default"_qs), c.expected) << c.section << "/" << c.key;
+}
+
+// Reading many keys of one section through the section found once follows
+// the same rules as reading each key by section and name.
+TEST(IniFile, SectionReadsAsTheFileReads)
+{
+    const IniFile ini = IniFile::fromBytes(kSample + "[Numbers]\r\nCount= 12 \r\nFlag=0x0\r\nWord=twelve\r\n");
+    const char* const keys[] = {"Name", "NAME", "spaced KEY", "Equation", "Double", "Mixed", "Lonely", "Blanks",
+                                "Empty", "Later", "no equals sign here", "orphan", "Key", "Count", "flag", "Word",
+                                "A key longer than sixteen letters"};
+    for (const char* section : {"Menu", "mENU", "Other", "Numbers", "Empty", "Missing"}) {
+        const IniSection read = ini.section(QString::fromLatin1(section));
+        EXPECT_EQ(read.exists(), ini.sectionExists(QString::fromLatin1(section))) << section;
+        for (const char* key : keys) {
+            const QLatin1StringView latin1(key);
+            const QString name(latin1);
+            const std::string where = std::string(section) + '/' + key;
+            EXPECT_EQ(read.readString(latin1, u"default"_qs), ini.readString(section, name, u"default"_qs)) << where;
+            EXPECT_EQ(read.readInteger(latin1, -7), ini.readInteger(section, name, -7)) << where;
+            EXPECT_EQ(read.readBool(latin1, true), ini.readBool(section, name, true)) << where;
+        }
+    }
+    EXPECT_EQ(ini.section(u"numbers"_qs).readInteger(QLatin1StringView("COUNT"), 0), 12);
+    EXPECT_FALSE(ini.section(u"numbers"_qs).readBool(QLatin1StringView("Flag"), true));
+}
+
+TEST(IniFile, SectionKeysBeyondAsciiMatchIgnoringCase)
+{
+    // "\xC3\x9C" is a capital U umlaut; E2 84 AA the Kelvin sign.
+    const IniFile ini = IniFile::fromBytes("[S]\r\n\xC3\x9C=1\r\n\xE2\x84\xAA" "elvinsHeatScale=2\r\nkelvin=3\r\n");
+    const IniSection read = ini.section(u"s"_qs);
+    EXPECT_EQ(read.readInteger(QLatin1StringView("\xFC"), 0), 1); // Latin-1 small u umlaut
+    // A name stored beyond ASCII folds to the plain one asked for.
+    EXPECT_EQ(read.readInteger(QLatin1StringView("KELVINSHEATSCALE"), 0), 2);
+    EXPECT_EQ(read.readInteger(QLatin1StringView("Kelvin"), 0), 3);
+    EXPECT_EQ(read.readInteger(QLatin1StringView("Kelvins"), 0), 0);
 }
 
 TEST(IniFile, NamesOutsideAsciiCompareIgnoringCase)
