@@ -226,9 +226,13 @@ std::vector<std::uint32_t> OctreeColors(const Bitmap& picture, int maxColors)
 {
     const std::vector<Bin> bins = GatherBins(picture);
     std::vector<Node> nodes(1);
-    // The root, the leaves, and below the root at most one inner node per
-    // bin on each of the five levels between (and never more than a full tree).
-    const std::size_t inner = std::min<std::size_t>(bins.size() * (kTreeDepth - 1), 8 + 64 + 512 + 4096 + 32768);
+    // The root, the leaves, and on each of the five levels between at most
+    // one inner node per bin and never more than that level of a full tree.
+    // A tight reserve matters: the nodes of a small picture are rebuilt on
+    // every call, and memory handed back and fetched again costs page faults.
+    std::size_t inner = 0;
+    for (std::size_t level = 1, full = 8; level < std::size_t(kTreeDepth); ++level, full *= 8)
+        inner += std::min(bins.size(), full);
     nodes.reserve(1 + bins.size() + inner);
     for (const Bin& bin : bins) {
         std::int32_t at = 0;
