@@ -226,9 +226,13 @@ std::vector<std::uint32_t> OctreeColors(const Bitmap& picture, int maxColors)
 {
     const std::vector<Bin> bins = GatherBins(picture);
     std::vector<Node> nodes(1);
-    // The root, the leaves, and below the root at most one inner node per
-    // bin on each of the five levels between (and never more than a full tree).
-    const std::size_t inner = std::min<std::size_t>(bins.size() * (kTreeDepth - 1), 8 + 64 + 512 + 4096 + 32768);
+    // The root, the leaves, and on each of the five levels between at most
+    // one inner node per bin and never more than that level of a full tree.
+    // A tight reserve matters: the nodes of a small picture are rebuilt on
+    // every call, and memory handed back and fetched again costs page faults.
+    std::size_t inner = 0;
+    for (std::size_t level = 1, full = 8; level < std::size_t(kTreeDepth); ++level, full *= 8)
+        inner += std::min(bins.size(), full);
     nodes.reserve(1 + bins.size() + inner);
     for (const Bin& bin : bins) {
         std::int32_t at = 0;
@@ -325,7 +329,7 @@ std::optional<std::vector<std::uint32_t>> ExactAdaptiveColors(const Bitmap& pict
 class NearestEntry {
 public:
     explicit NearestEntry(const QList<QRgb>& palette)
-        : largeStart_(kLargeCells, -1), largeBlock_(kLargeCells, -1), hits_(kLargeCells, 0)
+        : coarseStart_(kCoarseCells, -1), largeStart_(kLargeCells, -1), largeBlock_(kLargeCells, -1), hits_(kLargeCells, 0)
     {
         ColorIndexMap seen(1024);
         for (int i = 0; i < palette.size(); ++i) {
@@ -343,9 +347,17 @@ public:
     {
         const int large = (r >> 4) << 8 | (g >> 4) << 4 | (b >> 4);
         std::int32_t start = largeStart_[std::size_t(large)];
-        if (start < 0)
+        if (start < 0) {
+            // Drawn from the list of the coarse cell around it, not the whole
+            // palette: a dithered photograph touches hundreds of large cells.
+            const int coarse = (r >> 5) << 6 | (g >> 5) << 3 | (b >> 5);
+            std::int32_t from = coarseStart_[std::size_t(coarse)];
+            if (from < 0)
+                from = coarseStart_[std::size_t(coarse)] =
+                    list(-1, int(all_.size()), (r >> 5) << 5, (g >> 5) << 5, (b >> 5) << 5, 31);
             start = largeStart_[std::size_t(large)] =
-                list(-1, int(all_.size()), (r >> 4) << 4, (g >> 4) << 4, (b >> 4) << 4, 15);
+                list(from + 1, int(lists_[std::size_t(from)]), (r >> 4) << 4, (g >> 4) << 4, (b >> 4) << 4, 15);
+        }
         // A large cell seen by few pixels is searched whole; one seen often
         // gets its small cells' shorter lists.
         if (hits_[std::size_t(large)] < kHitsBeforeSmallCells) {
@@ -367,6 +379,7 @@ public:
     }
 
 private:
+    static constexpr int kCoarseCells = 8 * 8 * 8;
     static constexpr int kLargeCells = 16 * 16 * 16;
     static constexpr std::uint16_t kHitsBeforeSmallCells = 256;
     // A small cell's slot: its count, then up to seven entries in place;
@@ -438,7 +451,32 @@ private:
         const std::uint32_t* from = fromOffset < 0 ? all_.data() : lists_.data() + fromOffset;
         near_.resize(std::size_t(count));
         int bound = INT32_MAX;
-        for (int k = 0; k < count; ++k) {
+        int k = 0;
+        if (count >= 4) {
+            // Four entries at a time, as in search.
+            const Quad lo[3] = {Quad{} + lr, Quad{} + lg, Quad{} + lb};
+            const Quad zero{}, spanQ = Quad{} + span;
+            Quad least = Quad{} + INT32_MAX;
+            for (; k + 4 <= count; k += 4) {
+                Quad e;
+                std::memcpy(&e, from + k, sizeof e);
+                const Quad v[3] = {e >> 16 & 0xFF, e >> 8 & 0xFF, e & 0xFF};
+                Quad nearSum{}, farSum{};
+                for (int c = 0; c < 3; ++c) {
+                    const Quad below = lo[c] - v[c], above = v[c] - lo[c] - spanQ;
+                    Quad n = below > zero ? below : zero;
+                    n = above > n ? above : n;
+                    nearSum += n * n;
+                    const Quad up = v[c] - lo[c], down = lo[c] + spanQ - v[c];
+                    const Quad f = up > down ? up : down;
+                    farSum += f * f;
+                }
+                std::memcpy(near_.data() + k, &nearSum, sizeof nearSum);
+                least = farSum < least ? farSum : least;
+            }
+            bound = std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
+        }
+        for (; k < count; ++k) {
             const int r = int(from[k] >> 16 & 0xFF), g = int(from[k] >> 8 & 0xFF), b = int(from[k] & 0xFF);
             near_[std::size_t(k)] = Near(r, lr, span) + Near(g, lg, span) + Near(b, lb, span);
             bound = std::min(bound, Far(r, lr, span) + Far(g, lg, span) + Far(b, lb, span));
@@ -456,7 +494,7 @@ private:
 
     std::vector<int> unique_;
     std::vector<std::uint32_t> all_; // every distinct entry: number << 24 | colour
-    std::vector<std::int32_t> largeStart_, largeBlock_;
+    std::vector<std::int32_t> coarseStart_, largeStart_, largeBlock_;
     std::vector<std::uint16_t> hits_;
     std::vector<std::uint32_t> slots_; // 64 small cells' slots for each large cell touched
     std::vector<std::uint32_t> lists_; // each list: its length, then entries
