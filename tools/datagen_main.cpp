@@ -26,28 +26,18 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
 
-    std::vector<ShippedFile> files = ShippedTemplateFiles();
-    Result<std::vector<ShippedFile>> icons = ShippedIconFiles();
-    if (!icons) {
-        std::fprintf(stderr, "zandrel_datagen: %s\n", qPrintable(icons.message()));
-        return 1;
+    // The examples are built from the same themes the templates ship: draw them once.
+    const std::vector<ShippedTheme> themes = DrawShippedThemes();
+    std::vector<ShippedFile> files = ShippedTemplateFiles(themes);
+    for (Result<std::vector<ShippedFile>> more :
+         {ShippedIconFiles(), ShippedMenuTemplateFiles(), ShippedExampleFiles(themes)}) {
+        if (!more) {
+            std::fprintf(stderr, "zandrel_datagen: %s\n", qPrintable(more.message()));
+            return 1;
+        }
+        for (ShippedFile& file : more.value())
+            files.push_back(std::move(file));
     }
-    for (ShippedFile& file : icons.value())
-        files.push_back(std::move(file));
-    Result<std::vector<ShippedFile>> menus = ShippedMenuTemplateFiles();
-    if (!menus) {
-        std::fprintf(stderr, "zandrel_datagen: %s\n", qPrintable(menus.message()));
-        return 1;
-    }
-    for (ShippedFile& file : menus.value())
-        files.push_back(std::move(file));
-    Result<std::vector<ShippedFile>> examples = ShippedExampleFiles(DrawShippedThemes());
-    if (!examples) {
-        std::fprintf(stderr, "zandrel_datagen: %s\n", qPrintable(examples.message()));
-        return 1;
-    }
-    for (ShippedFile& file : examples.value())
-        files.push_back(std::move(file));
 
     const std::size_t total = files.size();
     Result<int> written = WriteShippedFiles(folder, std::move(files));

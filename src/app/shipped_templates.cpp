@@ -33,15 +33,20 @@ std::vector<ShippedTheme> DrawShippedThemes()
     return themes;
 }
 
-std::vector<ShippedFile> ShippedTemplateFiles()
+std::vector<ShippedFile> ShippedTemplateFiles(const std::vector<ShippedTheme>& themes)
 {
     std::vector<ShippedFile> files;
-    for (ShippedTheme& theme : DrawShippedThemes()) {
-        for (TTemplateConfig& t : theme.templates) {
+    for (const ShippedTheme& theme : themes) {
+        for (TTemplateConfig t : theme.templates) { // the writer records the stored sizes in its record
             ShippedFile file{QStringLiteral("template/%1/%2.zdt").arg(theme.name, t.Name), {}};
             SaveTemplateToStream(t, file.bytes);
             files.push_back(std::move(file));
         }
     }
     return files;
+}
+
+std::vector<ShippedFile> ShippedTemplateFiles()
+{
+    return ShippedTemplateFiles(DrawShippedThemes());
 }

@@ -23,5 +23,7 @@ TTemplateConfig DrawShippedTemplate(const ButtonTheme& theme, const ColorFamily&
 
 std::vector<ShippedTheme> DrawShippedThemes();
 
-// Every template as its file: "template/<theme>/<template>.zdt".
+// Every template as its file: "template/<theme>/<template>.zdt"; the first
+// form for callers that already drew the themes.
+std::vector<ShippedFile> ShippedTemplateFiles(const std::vector<ShippedTheme>& themes);
 std::vector<ShippedFile> ShippedTemplateFiles();
