@@ -7,7 +7,7 @@
 #include "bench_menus.h"
 #include "menus/menu_storage.h"
 #include "project/button_list.h"
-#include "web/bar_snapshot.h"
+#include "project/bar_snapshot.h"
 
 #include <benchmark/benchmark.h>
 

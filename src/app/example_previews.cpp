@@ -4,7 +4,7 @@
 #include "project/bar_relayout.h"
 #include "project/button_list.h"
 #include "web/bar_page.h"
-#include "web/bar_snapshot.h"
+#include "project/bar_snapshot.h"
 #include "web/button_gifs.h"
 #include "web/html_code.h"
 

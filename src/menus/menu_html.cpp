@@ -3,7 +3,7 @@
 #include "menus/menu_captions.h"
 #include "menus/menu_entry_look.h"
 #include "menus/menu_picture_copier.h"
-#include "web/web_escape.h"
+#include "platform/web_escape.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "web/code_frame.h"
 
-#include "app/web_addresses.h"
+#include "platform/web_addresses.h"
 
 QString NoScriptLine()
 {

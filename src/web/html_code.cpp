@@ -5,7 +5,7 @@
 #include "web/code_text.h"
 #include "web/menu_timer_script.h"
 #include "web/rollover_script.h"
-#include "web/web_escape.h"
+#include "platform/web_escape.h"
 
 #include <functional>
 

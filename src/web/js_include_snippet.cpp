@@ -2,7 +2,7 @@
 
 #include "web/code_frame.h"
 #include "web/code_text.h"
-#include "web/web_escape.h"
+#include "platform/web_escape.h"
 
 QString MakeJsIncludeSnippet(const BarSnapshot& bar, const QString& folder, const QString& prefix, bool dom)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "web/web_escape.h"
+#include "platform/web_escape.h"
 
 #include <QString>
 

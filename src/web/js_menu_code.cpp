@@ -6,7 +6,7 @@
 #include "menus/menu_picture_copier.h"
 #include "web/code_text.h"
 #include "web/js_literal.h"
-#include "web/web_escape.h"
+#include "platform/web_escape.h"
 
 namespace {
 

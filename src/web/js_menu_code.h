@@ -1,6 +1,6 @@
 #pragma once
 
-#include "web/bar_snapshot.h"
+#include "project/bar_snapshot.h"
 
 #include <QString>
 #include <QStringList>

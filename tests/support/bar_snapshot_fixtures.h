@@ -2,7 +2,7 @@
 
 // Bars for the code generator tests (core and browser), made in code.
 
-#include "web/bar_snapshot.h"
+#include "project/bar_snapshot.h"
 
 #include <QString>
 

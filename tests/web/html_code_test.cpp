@@ -1,6 +1,6 @@
 #include "support/bar_snapshot_fixtures.h"
 
-#include "app/web_addresses.h"
+#include "platform/web_addresses.h"
 #include "menus/menu_html.h"
 #include "menus/menu_storage.h"
 #include "support/test_files.h"

@@ -1,6 +1,6 @@
 #include "support/bar_snapshot_fixtures.h"
 
-#include "app/web_addresses.h"
+#include "platform/web_addresses.h"
 #include "support/test_files.h"
 #include "web/js_code.h"
 #include "web/js_include_snippet.h"

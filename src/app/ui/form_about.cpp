@@ -1,7 +1,7 @@
 #include "app/ui/form_about.h"
 
 #include "app/artwork.h"
-#include "app/web_addresses.h"
+#include "platform/web_addresses.h"
 #include "platform/ui/desktop_services.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "app/ui/form_load.h"
 #include "app/ui/program_windows.h"
-#include "app/ui/tool_icons.h"
+#include "platform/ui/tool_icons.h"
 #include "project/ui/form_main.h"
 
 #include <QApplication>

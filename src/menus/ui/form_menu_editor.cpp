@@ -1,6 +1,6 @@
 #include "menus/ui/form_menu_editor.h"
 
-#include "app/web_addresses.h"
+#include "platform/web_addresses.h"
 #include "menus/menu_editing.h"
 #include "menus/menu_folder_list.h"
 #include "menus/menu_names.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/embedded_browser.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/user_input_widgets.h"
-#include "project/ui/option_control_values.h"
+#include "platform/ui/option_control_values.h"
 
 #include <QComboBox>
 #include <QGroupBox>

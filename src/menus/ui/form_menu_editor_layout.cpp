@@ -1,15 +1,15 @@
 // Builds the controls of the popup menu editor and lays them out. Values
 // are given elsewhere (creation values, loading a menu or an entry).
 #include "app/artwork.h"
-#include "app/ui/tool_icons.h"
+#include "platform/ui/tool_icons.h"
 #include "menus/ui/form_menu_editor.h"
 #include "menus/ui/menu_tree.h"
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/embedded_browser.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/user_input_widgets.h"
-#include "project/ui/form_controls.h"
-#include "project/ui/option_glyphs.h"
+#include "platform/ui/form_controls.h"
+#include "platform/ui/option_glyphs.h"
 
 #include <QAction>
 #include <QButtonGroup>

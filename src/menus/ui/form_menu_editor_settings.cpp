@@ -8,7 +8,7 @@
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/user_input_widgets.h"
-#include "project/ui/option_control_values.h"
+#include "platform/ui/option_control_values.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "menus/ui/form_menu_template.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/embedded_browser.h"
-#include "project/ui/form_controls.h"
+#include "platform/ui/form_controls.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "project/ui/form_main.h"
 
-#include "app/ui/tool_icons.h"
-#include "app/web_addresses.h"
+#include "platform/ui/tool_icons.h"
+#include "platform/web_addresses.h"
 #include "app/ui/form_about.h"
 #include "platform/app_config.h"
 #include "platform/ui/color_swatch.h"

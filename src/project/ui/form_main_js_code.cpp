@@ -4,7 +4,7 @@
 #include "project/ui/form_main.h"
 
 #include "platform/ui/up_down.h"
-#include "web/bar_snapshot.h"
+#include "project/bar_snapshot.h"
 #include "web/js_code.h"
 #include "web/js_include_snippet.h"
 #include "web/js_menu_code.h"

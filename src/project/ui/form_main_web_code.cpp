@@ -4,7 +4,7 @@
 #include "project/ui/form_main.h"
 
 #include "platform/ui/up_down.h"
-#include "web/bar_snapshot.h"
+#include "project/bar_snapshot.h"
 #include "web/html_code.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/user_input_widgets.h"
-#include "project/ui/option_control_values.h"
+#include "platform/ui/option_control_values.h"
 #include "rendering/button_config.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 // Builds the controls of the options window and lays them out. Values
 // are given elsewhere (creation defaults, loading a button).
-#include "project/ui/form_controls.h"
+#include "platform/ui/form_controls.h"
 #include "project/ui/form_options.h"
-#include "project/ui/option_glyphs.h"
+#include "platform/ui/option_glyphs.h"
 
 #include <QAction>
 #include <QButtonGroup>

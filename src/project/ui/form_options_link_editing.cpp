@@ -4,7 +4,7 @@
 // menu off keeps its values for switching it on again.
 #include "project/ui/form_options.h"
 
-#include "app/web_addresses.h"
+#include "platform/web_addresses.h"
 #include "platform/ui/desktop_services.h"
 #include "project/ui/form_main.h"
 

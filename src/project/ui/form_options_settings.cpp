@@ -4,7 +4,7 @@
 #include "project/ui/form_options.h"
 
 #include "project/button_auto_size.h"
-#include "project/ui/option_control_values.h"
+#include "platform/ui/option_control_values.h"
 #include "rendering/button_size.h"
 #include "rendering/color_adjust.h"
 

@@ -1,11 +1,11 @@
 #include "templates/ui/form_edit_template.h"
 
-#include "app/web_addresses.h"
+#include "platform/web_addresses.h"
 #include "platform/qt_color.h"
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
-#include "project/ui/form_controls.h"
+#include "platform/ui/form_controls.h"
 #include "project/ui/form_main.h"
 #include "templates/template_editor_rules.h"
 #include "templates/ui/form_open_image.h"

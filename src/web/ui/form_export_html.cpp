@@ -1,6 +1,6 @@
 #include "web/ui/form_export_html.h"
 
-#include "app/web_addresses.h"
+#include "platform/web_addresses.h"
 #include "platform/ui/desktop_services.h"
 #include "web/export_prefix.h"
 #include "web/ui/wizard_picture.h"

@@ -11,7 +11,7 @@
 // folder before it asks the variant for the page.
 
 #include "support/ui/browser_harness.h"
-#include "web/bar_snapshot.h"
+#include "project/bar_snapshot.h"
 
 #include <gtest/gtest.h>
 

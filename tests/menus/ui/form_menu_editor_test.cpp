@@ -1,4 +1,4 @@
-#include "app/web_addresses.h"
+#include "platform/web_addresses.h"
 #include "menus/menu_names.h"
 #include "menus/menu_preview_page.h"
 #include "menus/menu_storage.h"

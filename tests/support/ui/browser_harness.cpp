@@ -1,6 +1,6 @@
 #include "support/ui/browser_harness.h"
 
-#include "web/web_escape.h"
+#include "platform/web_escape.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

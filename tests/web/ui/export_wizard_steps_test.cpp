@@ -1,6 +1,6 @@
 #include "web/ui/export_wizard_fixture.h"
 
-#include "app/web_addresses.h"
+#include "platform/web_addresses.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "project/ui/font_name_delegate.h"
+#include "platform/ui/font_name_delegate.h"
 
 #include <QApplication>
 #include <QFontDatabase>

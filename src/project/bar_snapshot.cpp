@@ -1,4 +1,4 @@
-#include "web/bar_snapshot.h"
+#include "project/bar_snapshot.h"
 
 #include "menus/menu_storage.h"
 #include "project/button_list.h"

@@ -1,4 +1,4 @@
-#include "project/ui/option_glyphs.h"
+#include "platform/ui/option_glyphs.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "app/ui/tool_icons.h"
+#include "platform/ui/tool_icons.h"
 
 #include <QPixmap>
 

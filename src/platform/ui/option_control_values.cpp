@@ -1,4 +1,4 @@
-#include "project/ui/option_control_values.h"
+#include "platform/ui/option_control_values.h"
 
 #include "platform/file_names.h"
 #include "platform/ui/up_down.h"

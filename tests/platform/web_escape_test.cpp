@@ -1,4 +1,4 @@
-#include "web/web_escape.h"
+#include "platform/web_escape.h"
 
 #include <gtest/gtest.h>
 

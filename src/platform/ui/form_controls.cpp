@@ -1,7 +1,7 @@
-#include "project/ui/form_controls.h"
+#include "platform/ui/form_controls.h"
 
 #include "platform/ui/up_down.h"
-#include "project/ui/font_name_delegate.h"
+#include "platform/ui/font_name_delegate.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #include "project/button_fixtures.h"
 #include "support/bar_snapshot_fixtures.h"
 
-#include "web/bar_snapshot.h"
+#include "project/bar_snapshot.h"
 
 #include <gtest/gtest.h>
 
