@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-class TButtonImage;
 struct TThemeListNode;
 
 // One button template: up to three state images (1 normal, 2 mouse over,
@@ -16,7 +15,7 @@ struct TThemeListNode;
 //
 // Copying gives the "template copy" a canvas button keeps: the name, the
 // settings, the sizes and deep copies of the three images; the library's
-// links (Thumbnail, Theme, Prev, Next) stay empty in the copy.
+// links (Theme, Prev, Next) stay empty in the copy.
 struct TTemplateConfig {
     QString Name;
 
@@ -50,9 +49,8 @@ struct TTemplateConfig {
     std::int32_t StateSize3 = 0;
     Bitmap StateBitmap3;
 
-    // Links of the theme library; never copied. The thumbnail widget is owned
-    // by the template browser.
-    TButtonImage* Thumbnail = nullptr;
+    // Links of the theme library; never copied. The template browser keeps
+    // the thumbnail that shows a record.
     TThemeListNode* Theme = nullptr;
     TTemplateConfig* Prev = nullptr;
     TTemplateConfig* Next = nullptr;

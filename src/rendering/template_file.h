@@ -15,8 +15,8 @@
 void SaveTemplateToStream(TTemplateConfig& tpl, QByteArray& stream);
 
 // Reads a template from the whole of stream into tpl. On failure tpl is left
-// as it was and the error says what is wrong with the bytes. Name, Thumbnail,
-// Theme, Prev and Next are never touched.
+// as it was and the error says what is wrong with the bytes. Name, Theme,
+// Prev and Next are never touched.
 Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream);
 
 // The blocks of the format, shared with the project file, which stores each

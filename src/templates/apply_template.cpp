@@ -4,8 +4,7 @@ void ApplyTemplateToButton(const TTemplateConfig& tpl, TTemplateConfig& buttonTe
 {
     if (&tpl != &buttonTemplate) {
         buttonTemplate = tpl;
-        // A button's copy belongs to no theme and has no thumbnail.
-        buttonTemplate.Thumbnail = nullptr;
+        // A button's copy belongs to no theme.
         buttonTemplate.Theme = nullptr;
         buttonTemplate.Prev = nullptr;
         buttonTemplate.Next = nullptr;

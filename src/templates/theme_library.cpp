@@ -154,7 +154,6 @@ TTemplateConfig* ThemeLibrary::putTemplate(TThemeListNode* node, std::unique_ptr
         return nullptr;
     if (TTemplateConfig* existing = findTemplate(node, tpl->Name)) {
         release(*existing);
-        release(*tpl);
         // Assignment takes name, settings, images and sizes; the record keeps
         // its links, and its place, since the names differ at most in case.
         *existing = *tpl;
@@ -221,9 +220,8 @@ const ThemeLibrary::Theme* ThemeLibrary::entryOf(const TThemeListNode* node) con
 
 void ThemeLibrary::release(TTemplateConfig& tpl)
 {
-    if (releaser_ && tpl.Thumbnail)
+    if (releaser_)
         releaser_(tpl);
-    tpl.Thumbnail = nullptr;
 }
 
 void ThemeLibrary::releaseAll()

@@ -27,7 +27,7 @@ class ThemeLibrary {
 public:
     // Called for a template record just before the library frees it or
     // replaces its contents, so its thumbnail (a window object the core does
-    // not know) can go with it. Thumbnail is null afterwards.
+    // not know) can go with it.
     using ThumbnailReleaser = std::function<void(TTemplateConfig&)>;
 
     ThemeLibrary() = default;

@@ -28,7 +28,6 @@ TEST(TemplateConfig, CopyTakesContentButNotLibraryLinks)
     EXPECT_EQ(copy.Theme, nullptr);
     EXPECT_EQ(copy.Prev, nullptr);
     EXPECT_EQ(copy.Next, nullptr);
-    EXPECT_EQ(copy.Thumbnail, nullptr);
 
     // Assigning keeps the target's own place in its chain.
     TTemplateConfig target;

@@ -42,7 +42,6 @@ TEST(ApplyTemplate, TheButtonTakesACopyAndTheColourSettings)
     EXPECT_EQ(buttonCopy.StateImage3, 0);
     EXPECT_EQ(buttonCopy.StateSize1, 111);
     EXPECT_EQ(buttonCopy.Theme, nullptr);
-    EXPECT_EQ(buttonCopy.Thumbnail, nullptr);
     // The copy is the button's own.
     tpl.StateBitmap1.setPixel(5, 5, clWhite);
     EXPECT_EQ(buttonCopy.StateBitmap1.pixel(5, 5), clBlue);

@@ -112,33 +112,29 @@ TEST(ThemeLibrary, RemovingTemplatesKeepsTheChainWhole)
 
 TEST(ThemeLibrary, ReleasesEachThumbnailBeforeItsRecordGoes)
 {
-    // Stand-ins for thumbnail objects: distinct addresses, never dereferenced.
-    static char tokens[4];
-    auto token = [](int i) { return reinterpret_cast<TButtonImage*>(&tokens[i]); };
-    std::vector<TButtonImage*> released;
+    // The records released, by address: compared, never dereferenced.
+    std::vector<const TTemplateConfig*> released;
+    std::vector<const TTemplateConfig*> all;
     {
         ThemeLibrary lib;
-        lib.setThumbnailReleaser([&](TTemplateConfig& t) { released.push_back(t.Thumbnail); });
+        lib.setThumbnailReleaser([&](TTemplateConfig& t) { released.push_back(&t); });
         TThemeListNode* theme = lib.addTheme(QStringLiteral("t"));
         TThemeListNode* other = lib.addTheme(QStringLiteral("u"));
         TTemplateConfig* a = lib.putTemplate(theme, Tpl(QStringLiteral("a")));
         TTemplateConfig* b = lib.putTemplate(theme, Tpl(QStringLiteral("b")));
         TTemplateConfig* c = lib.putTemplate(other, Tpl(QStringLiteral("c")));
         TTemplateConfig* d = lib.putTemplate(other, Tpl(QStringLiteral("d")));
-        a->Thumbnail = token(0);
-        b->Thumbnail = token(1);
-        c->Thumbnail = token(2);
-        d->Thumbnail = token(3);
+        all = {a, b, c, d};
 
-        lib.putTemplate(theme, Tpl(QStringLiteral("A"))); // replaced: a new thumbnail is due
-        EXPECT_EQ(a->Thumbnail, nullptr);
+        EXPECT_EQ(lib.putTemplate(theme, Tpl(QStringLiteral("A"))), a); // replaced: a new thumbnail is due
+        EXPECT_EQ(released, (std::vector<const TTemplateConfig*>{a}));
         lib.removeTemplate(b);
         lib.removeTheme(other);
-        EXPECT_EQ(released, (std::vector<TButtonImage*>{token(0), token(1), token(2), token(3)}));
-        a->Thumbnail = token(0);
+        EXPECT_EQ(released, all);
         released.clear();
     }
-    EXPECT_EQ(released, (std::vector<TButtonImage*>{token(0)}));
+    const std::vector<const TTemplateConfig*> last{all.front()};
+    EXPECT_EQ(released, last);
 }
 
 TEST(ThemeLibrary, RemovingTheFirstThemeMovesTheHead)

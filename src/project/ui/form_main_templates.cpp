@@ -9,7 +9,6 @@
 #include "templates/library_commands.h"
 #include "templates/library_loading.h"
 #include "templates/library_paths.h"
-#include "templates/ui/button_image.h"
 #include "templates/ui/form_add_theme.h"
 #include "templates/ui/form_button_template.h"
 
@@ -17,16 +16,12 @@
 
 namespace {
 
-// The library frees a record: its thumbnail goes too. The thumbnail may be
-// the very control whose popup menu runs the command, so it is deleted once
-// control is back in the event loop, already detached from the record.
+// The library frees a record: its thumbnail goes too. The template browser
+// goes before the main window, whose library frees the rest afterwards.
 void ReleaseThumbnail(TTemplateConfig& tpl)
 {
-    TButtonImage* image = tpl.Thumbnail;
-    tpl.Thumbnail = nullptr;
-    image->Template = nullptr;
-    image->setVisible(false);
-    image->deleteLater();
+    if (FormButtonTemplate)
+        FormButtonTemplate->ReleaseThumbnail(tpl);
 }
 
 } // namespace
@@ -50,10 +45,7 @@ void TFormMain::LoadTemplateLibrary()
 
 void TFormMain::ShowThemeTemplates(TThemeListNode* OldTheme, TThemeListNode* NewTheme)
 {
-    for (TTemplateConfig* tpl : ThemeList.templates(OldTheme)) {
-        if (tpl->Thumbnail)
-            tpl->Thumbnail->setVisible(false);
-    }
+    FormButtonTemplate->HideThumbnails(ThemeList.templates(OldTheme));
     if (NewTheme)
         FormButtonTemplate->LayoutThumbnails(ThemeList.templates(NewTheme));
 }

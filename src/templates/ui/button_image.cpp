@@ -18,8 +18,6 @@ TButtonImage::TButtonImage(QWidget* AOwner, TTemplateConfig* Template, int Width
 
 TButtonImage::~TButtonImage()
 {
-    if (Template && Template->Thumbnail == this)
-        Template->Thumbnail = nullptr;
     Template = nullptr;
 }
 

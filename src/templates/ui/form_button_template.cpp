@@ -188,11 +188,39 @@ void TFormButtonTemplate::FillThemeList(TThemeListNode* selected)
 TButtonImage* TFormButtonTemplate::CreateThumbnail(TTemplateConfig& tpl)
 {
     auto* image = new TButtonImage(TemplateArea, &tpl, kThumbnailWidth, kThumbnailHeight);
-    tpl.Thumbnail = image;
+    thumbnails_[&tpl] = image;
     connect(image, &TButtonImage::applyRequested, this,
             [](TButtonImage* source) { FormMain->ApplyTemplateToSelectedButtons(*source->Template); });
     connect(image, &TButtonImage::popupRequested, this, &TFormButtonTemplate::PopupThumbnailMenu);
     return image;
+}
+
+TButtonImage* TFormButtonTemplate::ThumbnailOf(const TTemplateConfig* tpl) const
+{
+    const auto found = thumbnails_.find(tpl);
+    return found == thumbnails_.end() ? nullptr : found->second.data();
+}
+
+void TFormButtonTemplate::ReleaseThumbnail(const TTemplateConfig& tpl)
+{
+    const auto found = thumbnails_.find(&tpl);
+    if (found == thumbnails_.end())
+        return;
+    TButtonImage* image = found->second.data();
+    thumbnails_.erase(found);
+    if (!image)
+        return;
+    image->Template = nullptr;
+    image->setVisible(false);
+    image->deleteLater();
+}
+
+void TFormButtonTemplate::HideThumbnails(const std::vector<TTemplateConfig*>& templates)
+{
+    for (const TTemplateConfig* tpl : templates) {
+        if (TButtonImage* image = ThumbnailOf(tpl))
+            image->setVisible(false);
+    }
 }
 
 int TFormButtonTemplate::TemplateAreaWidth() const
@@ -204,8 +232,8 @@ void TFormButtonTemplate::LayoutThumbnails(const std::vector<TTemplateConfig*>& 
 {
     std::vector<TButtonImage*> images;
     for (TTemplateConfig* tpl : templates) {
-        if (tpl->Thumbnail)
-            images.push_back(tpl->Thumbnail);
+        if (TButtonImage* image = ThumbnailOf(tpl))
+            images.push_back(image);
     }
     // Anything else on the area is hidden, so no two themes ever overlap.
     const std::set<TButtonImage*> shown(images.begin(), images.end());

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <unordered_map>
 #include <vector>
 
 class QAction;
@@ -52,8 +53,18 @@ public:
     // selects the item of selected (none when it is null or not listed).
     void FillThemeList(TThemeListNode* selected);
 
-    // A hidden thumbnail for a library record; the record's Thumbnail.
+    // A hidden thumbnail for a library record, kept as the record's
+    // thumbnail until ReleaseThumbnail.
     TButtonImage* CreateThumbnail(TTemplateConfig& tpl);
+    // The thumbnail of a library record, null when it has none.
+    TButtonImage* ThumbnailOf(const TTemplateConfig* tpl) const;
+    // The library frees tpl or replaces its contents: its thumbnail goes
+    // too. The thumbnail may be the very control whose popup menu runs the
+    // command, so it is deleted once control is back in the event loop,
+    // already detached from the record.
+    void ReleaseThumbnail(const TTemplateConfig& tpl);
+    // Hides the thumbnails of templates.
+    void HideThumbnails(const std::vector<TTemplateConfig*>& templates);
     // Places the thumbnails of templates in rows across the browser's width
     // and shows them.
     void LayoutThumbnails(const std::vector<TTemplateConfig*>& templates);
@@ -86,6 +97,10 @@ private:
     // Re-lists the themes after a change of the library, keeping shown
     // visible and ThemeIndex pointing at it.
     void showThemeAfterChange(TThemeListNode* shown);
+
+    // The thumbnail of each library record that has one; the controls are
+    // children of TemplateArea.
+    std::unordered_map<const TTemplateConfig*, QPointer<TButtonImage>> thumbnails_;
 };
 
 // The one instance, created at start-up with the other windows.

@@ -24,7 +24,7 @@ TTemplateConfig* RunTemplateEditor()
     FormEditTemplate->EditedTemplate = nullptr;
     if (!stored)
         return nullptr;
-    if (!stored->Thumbnail)
+    if (!FormButtonTemplate->ThumbnailOf(stored))
         FormButtonTemplate->CreateThumbnail(*stored);
     if (FormButtonTemplate->ItemIndex() < 0 && FormButtonTemplate->LvwTheme->count() > 0) {
         FormButtonTemplate->SetItemIndex(0);

@@ -67,7 +67,7 @@ QStringList VisibleThumbnails()
 TButtonImage* Thumbnail(const char* theme, const char* name)
 {
     TTemplateConfig* tpl = FormMain->ThemeList.findTemplate(FormMain->ThemeList.findTheme(theme), name);
-    return tpl ? tpl->Thumbnail : nullptr;
+    return FormButtonTemplate->ThumbnailOf(tpl);
 }
 
 // Answers the theme name dialog once it is up: types name and presses Ok,
@@ -229,7 +229,7 @@ TEST_F(TemplateBrowser, ADoubleClickGivesTheTemplateToTheSelectedButtons)
     };
     TTemplateConfig* square = FormMain->ThemeList.findTemplate(FormMain->ThemeList.findTheme("Aqua"), "square");
     square->Brightness = 33;
-    QTest::mouseDClick(square->Thumbnail, Qt::LeftButton);
+    QTest::mouseDClick(FormButtonTemplate->ThumbnailOf(square), Qt::LeftButton);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(firstTemplate.Name, QStringLiteral("square"));
     EXPECT_EQ(firstTemplate.StateBitmap1, square->StateBitmap1);
@@ -267,7 +267,7 @@ TEST_F(TemplateBrowser, ApplyingReachesTheSelectedButtonsOnTheCanvas)
     square->RedSource = 2;
     square->BlueSource = 0;
     square->Brightness = 10;
-    QTest::mouseDClick(square->Thumbnail, Qt::LeftButton);
+    QTest::mouseDClick(FormButtonTemplate->ThumbnailOf(square), Qt::LeftButton);
 
     // A pixel of the face, inside the edges and away from the text.
     auto face = [](int i) {
@@ -278,7 +278,7 @@ TEST_F(TemplateBrowser, ApplyingReachesTheSelectedButtonsOnTheCanvas)
         const WebButtonModel& b = *FormMain->ButtonList.button(i);
         SCOPED_TRACE(i);
         EXPECT_EQ(b.Template.Name, selected[i] ? QStringLiteral("square") : QStringLiteral("arrow"));
-        EXPECT_EQ(b.Template.Thumbnail, nullptr);
+        EXPECT_EQ(FormButtonTemplate->ThumbnailOf(&b.Template), nullptr);
         EXPECT_EQ(b.Template.Theme, nullptr);
         EXPECT_EQ(b.Config.RedSource, selected[i] ? 2 : 0);
         EXPECT_EQ(b.Config.BlueSource, selected[i] ? 0 : 2);

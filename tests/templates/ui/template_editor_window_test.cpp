@@ -160,7 +160,7 @@ TEST_F(TemplateEditorWindow, AddTemplateCutsTheStripAndFilesItUnderTheChosenThem
     TTemplateConfig* glass = FormMain->ThemeList.findTemplate(metal, "Glass");
     ASSERT_TRUE(glass);
     EXPECT_EQ(glass->Name, QStringLiteral("Glass"));
-    EXPECT_TRUE(glass->Thumbnail);
+    EXPECT_TRUE(FormButtonTemplate->ThumbnailOf(glass));
     EXPECT_EQ(glass->TransparentColor, clFuchsia);
     EXPECT_EQ(glass->horEdge(1), 10);
     TTemplateConfig onDisk;
@@ -275,8 +275,8 @@ TEST_F(TemplateEditorWindow, SameNameInOtherLetterCaseIsReplacedInPlaceAfterYes)
     EXPECT_EQ(FormMain->ThemeList.findTemplate(aqua, "round"), round);
     EXPECT_EQ(round->Name, QStringLiteral("ROUND"));
     EXPECT_EQ(round->StateBitmap1.height(), 30);
-    ASSERT_TRUE(round->Thumbnail);
-    EXPECT_EQ(round->Thumbnail->Template, round);
+    ASSERT_TRUE(FormButtonTemplate->ThumbnailOf(round));
+    EXPECT_EQ(FormButtonTemplate->ThumbnailOf(round)->Template, round);
     EXPECT_TRUE(QFileInfo::exists(templateFile("Aqua", "ROUND")));
     EXPECT_FALSE(QFileInfo::exists(templateFile("Aqua", "round")));
 }
@@ -307,8 +307,8 @@ TEST_F(TemplateEditorWindow, EditingAShippedTemplateChangesItAndTheBrowserShowsT
     TThemeListNode* node = FormMain->ThemeList.findTheme(theme.name);
     ASSERT_TRUE(node);
     TTemplateConfig* tpl = node->FirstTemplate;
-    ASSERT_TRUE(tpl && tpl->Thumbnail);
-    const QImage before = tpl->Thumbnail->picture();
+    ASSERT_TRUE(tpl && FormButtonTemplate->ThumbnailOf(tpl));
+    const QImage before = FormButtonTemplate->ThumbnailOf(tpl)->picture();
     const int count = int(FormMain->ThemeList.templates(node).size());
 
     WhenShown(FormEditTemplate, [tpl] {
@@ -323,7 +323,7 @@ TEST_F(TemplateEditorWindow, EditingAShippedTemplateChangesItAndTheBrowserShowsT
         if (FormEditTemplate->isVisible())
             FormEditTemplate->reject();
     });
-    FormButtonTemplate->PopupComponent = tpl->Thumbnail;
+    FormButtonTemplate->PopupComponent = FormButtonTemplate->ThumbnailOf(tpl);
     ASSERT_TRUE(FormButtonTemplate->mnuTemplateEdit->isEnabled());
     FormButtonTemplate->mnuTemplateEdit->trigger();
 
@@ -335,9 +335,9 @@ TEST_F(TemplateEditorWindow, EditingAShippedTemplateChangesItAndTheBrowserShowsT
     ASSERT_TRUE(LoadTemplateFromStream(onDisk, readWholeFile(templateFile(theme.name, tpl->Name))));
     EXPECT_EQ(onDisk.Brightness, 40);
     EXPECT_EQ(onDisk.StateBitmap1, theme.templates.front().StateBitmap1);
-    ASSERT_TRUE(tpl->Thumbnail);
-    EXPECT_TRUE(tpl->Thumbnail->isVisibleTo(FormButtonTemplate));
-    EXPECT_NE(tpl->Thumbnail->picture(), before);
+    ASSERT_TRUE(FormButtonTemplate->ThumbnailOf(tpl));
+    EXPECT_TRUE(FormButtonTemplate->ThumbnailOf(tpl)->isVisibleTo(FormButtonTemplate));
+    EXPECT_NE(FormButtonTemplate->ThumbnailOf(tpl)->picture(), before);
 }
 
 TEST_F(TemplateEditorWindow, LivePreviewAnswersThePointerAndTheColourSettings)
