@@ -86,7 +86,7 @@ void BM_PreviewRefreshOf20Buttons(benchmark::State& state)
     const QString folder = dir.path() + QStringLiteral("/");
     for (auto _ : state) {
         const QString code = MakeHtmlCode(TakeBarSnapshot(list, 2, 0, 0), QString(), QString(), QString(), noMenus);
-        if (!ExportButtonGifs(folder, QString(), bar, 2, WriteScratchFile)
+        if (!ExportButtonGifs(folder, QString(), bar, BarStateMode::ThreeState, WriteScratchFile)
             || !WriteScratchFile(folder + QStringLiteral("preview.html"), BarPageHtml(code, clWhite, true).toUtf8()))
             state.SkipWithError("preview not written");
     }

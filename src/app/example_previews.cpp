@@ -67,7 +67,7 @@ Result<std::vector<ShippedFile>> ExamplePreviewFiles(const ShippedExample& examp
     };
     const std::vector<WebButtonModel*> buttons = list.buttons();
     if (Status gifs = ExportButtonGifs(dir, QString(), std::vector<const WebButtonModel*>(buttons.begin(), buttons.end()),
-                                       project.StateMode, keep);
+                                       StateModeOfIndex(project.StateMode), keep);
         !gifs)
         return gifs.error();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rendering/bar_modes.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -16,15 +18,6 @@ constexpr int kBarMargin = 4;
 // The spacing control's range, in pixels.
 constexpr int kMinSpacing = 0;
 constexpr int kMaxSpacing = 1000;
-
-enum class BarOrientation { Horizontal, Vertical };
-
-// The orientation named by the orientation list's item index: 0 horizontal,
-// any other index vertical.
-inline BarOrientation OrientationOfIndex(int index)
-{
-    return index == 0 ? BarOrientation::Horizontal : BarOrientation::Vertical;
-}
 
 // The common size of "Size fit to largest": the largest width and the
 // largest height over all buttons (each at least 0).

@@ -8,7 +8,7 @@
 BarSnapshot TakeBarSnapshot(const TButtonList& list, int stateMode, int orientationIndex, int spacing)
 {
     BarSnapshot bar;
-    bar.StateMode = stateMode >= 0 && stateMode <= 3 ? stateMode : 0;
+    bar.StateMode = StateModeOfIndex(stateMode);
     bar.Orientation = OrientationOfIndex(orientationIndex);
     bar.Spacing = spacing;
     for (const WebButtonModel* b : list.buttons())

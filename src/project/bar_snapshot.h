@@ -1,7 +1,7 @@
 #pragma once
 
 #include "menus/menu_model.h"
-#include "project/bar_layout.h"
+#include "rendering/bar_modes.h"
 #include "rendering/button_config.h"
 
 #include <QString>
@@ -24,7 +24,7 @@ struct BarButtonSnapshot {
 };
 
 struct BarSnapshot {
-    int StateMode = 0; // 0 "1 state", 1 "2 state", 2 "3 state", 3 "3 state toggle"
+    BarStateMode StateMode = BarStateMode::OneState;
     BarOrientation Orientation = BarOrientation::Horizontal;
     int Spacing = 0; // pixels after every button
     std::vector<BarButtonSnapshot> Buttons; // in bar order

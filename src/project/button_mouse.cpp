@@ -6,13 +6,14 @@
 
 namespace {
 
-constexpr int kStateModeOne = 0;
-constexpr int kStateModeTwo = 1;
-constexpr int kStateModeToggle = 3;
+BarStateMode ModeOf(const WebButtonModel& button)
+{
+    return StateModeOfIndex(button.Config.StateMode);
+}
 
 bool IsLatched(const WebButtonModel& button)
 {
-    return button.Config.StateMode == kStateModeToggle && button.Down != 0;
+    return ModeOf(button) == BarStateMode::ThreeStateToggle && button.Down != 0;
 }
 
 void Show(WebButtonModel& button, ShownImage image)
@@ -54,9 +55,9 @@ std::vector<WebButtonModel*> ListOf(const TButtonListNode& node, int& index)
 
 } // namespace
 
-ShownImage ImageForEvent(ButtonMouseEvent event, int stateMode, bool down)
+ShownImage ImageForEvent(ButtonMouseEvent event, BarStateMode stateMode, bool down)
 {
-    if ((down && stateMode == kStateModeToggle) || stateMode == kStateModeOne)
+    if ((down && stateMode == BarStateMode::ThreeStateToggle) || stateMode == BarStateMode::OneState)
         return ShownImage::Unchanged;
     switch (event) {
     case ButtonMouseEvent::Enter:
@@ -64,11 +65,11 @@ ShownImage ImageForEvent(ButtonMouseEvent event, int stateMode, bool down)
     case ButtonMouseEvent::Leave:
         return ShownImage::Normal;
     case ButtonMouseEvent::LeftPress:
-        return stateMode == kStateModeTwo ? ShownImage::Unchanged : ShownImage::Down;
+        return stateMode == BarStateMode::TwoState ? ShownImage::Unchanged : ShownImage::Down;
     case ButtonMouseEvent::LeftRelease:
         // In "3 state toggle" the press has latched the button, so only
         // "3 state" gets here in practice.
-        return stateMode == kStateModeTwo ? ShownImage::Unchanged : ShownImage::HotElseNormal;
+        return stateMode == BarStateMode::TwoState ? ShownImage::Unchanged : ShownImage::HotElseNormal;
     }
     return ShownImage::Unchanged;
 }
@@ -118,12 +119,12 @@ SelectionAfterPress SelectAfterPress(const std::vector<bool>& selected, int clic
 
 void ButtonMouseEnter(WebButtonModel& button)
 {
-    Show(button, ImageForEvent(ButtonMouseEvent::Enter, button.Config.StateMode, button.Down != 0));
+    Show(button, ImageForEvent(ButtonMouseEvent::Enter, ModeOf(button), button.Down != 0));
 }
 
 void ButtonMouseLeave(WebButtonModel& button)
 {
-    Show(button, ImageForEvent(ButtonMouseEvent::Leave, button.Config.StateMode, button.Down != 0));
+    Show(button, ImageForEvent(ButtonMouseEvent::Leave, ModeOf(button), button.Down != 0));
 }
 
 bool ButtonLeftPress(TButtonListNode& node, Qt::KeyboardModifiers modifiers)
@@ -135,7 +136,7 @@ bool ButtonLeftPress(TButtonListNode& node, Qt::KeyboardModifiers modifiers)
     int clicked = -1;
     const std::vector<WebButtonModel*> buttons = ListOf(node, clicked);
 
-    if (button.Config.StateMode == kStateModeToggle) {
+    if (ModeOf(button) == BarStateMode::ThreeStateToggle) {
         for (WebButtonModel* other : buttons) {
             if (other != &button) {
                 other->Down = 0;
@@ -144,7 +145,7 @@ bool ButtonLeftPress(TButtonListNode& node, Qt::KeyboardModifiers modifiers)
         }
         button.Down = -1;
     }
-    Show(button, ImageForEvent(ButtonMouseEvent::LeftPress, button.Config.StateMode, false));
+    Show(button, ImageForEvent(ButtonMouseEvent::LeftPress, ModeOf(button), false));
 
     std::vector<bool> flags;
     flags.reserve(buttons.size());
@@ -168,5 +169,5 @@ bool ButtonLeftPress(TButtonListNode& node, Qt::KeyboardModifiers modifiers)
 
 void ButtonLeftRelease(WebButtonModel& button)
 {
-    Show(button, ImageForEvent(ButtonMouseEvent::LeftRelease, button.Config.StateMode, button.Down != 0));
+    Show(button, ImageForEvent(ButtonMouseEvent::LeftRelease, ModeOf(button), button.Down != 0));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rendering/bar_modes.h"
+
 #include <Qt>
 
 #include <vector>
@@ -11,10 +13,8 @@ struct TButtonListNode;
 // and the button list; the canvas widget only reports its events here and
 // repaints what the models show.
 //
-// State modes (TButtonConfig::StateMode): 0 "1 state", 1 "2 state",
-// 2 "3 state", 3 "3 state toggle". In "3 state toggle" the last pressed
-// button stays latched (Down) and ignores the mouse until another button is
-// pressed.
+// In "3 state toggle" (BarStateMode) the last pressed button stays latched
+// (Down) and ignores the mouse until another button is pressed.
 
 enum class ButtonMouseEvent { Enter, Leave, LeftPress, LeftRelease };
 
@@ -23,7 +23,7 @@ enum class ButtonMouseEvent { Enter, Leave, LeftPress, LeftRelease };
 enum class ShownImage { Unchanged, Normal, Hot, Down, HotElseNormal };
 
 // down is the button's Down flag; it latches only in "3 state toggle".
-ShownImage ImageForEvent(ButtonMouseEvent event, int stateMode, bool down);
+ShownImage ImageForEvent(ButtonMouseEvent event, BarStateMode stateMode, bool down);
 
 // The selection after a left press on button clicked, given everyone's
 // selection before it. touched marks the other buttons whose flag was

@@ -20,7 +20,7 @@ struct TProjectButton {
 // so a bad file never leaves a half-loaded project behind.
 struct TProject {
     std::int32_t Orientation = 0;  // 0 horizontal, 1 vertical
-    std::int32_t StateMode = 2;    // 0 "1 state" .. 3 "3 state toggle"
+    std::int32_t StateMode = 2;    // a BarStateMode: 0 "1 state" .. 3 "3 state toggle"
     std::int32_t FitToLargest = 0; // flag, -1 or 0
     std::int32_t Spacing = 0;      // pixels between buttons
     TColor BackColor = clWhite;

@@ -67,7 +67,7 @@ struct TButtonConfig {
 
     // Written by the main window into every button.
     TColor BackColor = 0;
-    std::int32_t StateMode = 0; // 0 "1 state", 1 "2 state", 2 "3 state", 3 "3 state toggle"
+    std::int32_t StateMode = 0; // a BarStateMode (bar_modes.h): 0 "1 state" .. 3 "3 state toggle"
 
     // Set before each rendering while "Size fit to largest" is on.
     std::int32_t FitToLargest = 0;

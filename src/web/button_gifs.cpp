@@ -12,9 +12,15 @@ QString ButtonGifName(const QString& prefix, int buttonIndex, int state)
            + QStringLiteral(".gif");
 }
 
-int GifStateCount(int stateMode)
+int GifStateCount(BarStateMode stateMode)
 {
-    return stateMode <= 0 ? 1 : stateMode == 1 ? 2 : 3;
+    switch (stateMode) {
+    case BarStateMode::OneState: return 1;
+    case BarStateMode::TwoState: return 2;
+    case BarStateMode::ThreeState:
+    case BarStateMode::ThreeStateToggle: break;
+    }
+    return 3;
 }
 
 Result<QByteArray> StateImageGif(const Bitmap& image)
@@ -25,7 +31,7 @@ Result<QByteArray> StateImageGif(const Bitmap& image)
 }
 
 Status ExportButtonGifs(const QString& dir, const QString& prefix, const std::vector<const WebButtonModel*>& buttons,
-                        int stateMode, const FileWriter& write)
+                        BarStateMode stateMode, const FileWriter& write)
 {
     if (!QDir(dir).exists() && !QDir().mkdir(dir))
         return failure(QStringLiteral("Can't create directory: ") + QDir::toNativeSeparators(dir));

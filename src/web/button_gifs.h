@@ -2,6 +2,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/result.h"
+#include "rendering/bar_modes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,9 +19,9 @@ class WebButtonModel;
 // The file name (without folder) of one state image.
 QString ButtonGifName(const QString& prefix, int buttonIndex, int state);
 
-// How many states the bar's state mode (the index of "1 state", "2 state",
-// "3 state", "3 state toggle") shows, and so how many files each button gets.
-int GifStateCount(int stateMode);
+// How many states the bar's state mode shows, and so how many files each
+// button gets.
+int GifStateCount(BarStateMode stateMode);
 
 // One opaque state image as the bytes of a GIF file: reduced to 256 colours
 // (see color_reduction.h), one frame, a global palette, no transparent colour.
@@ -36,4 +37,4 @@ Result<QByteArray> StateImageGif(const Bitmap& image);
 // SaveFileWhole for exports, WriteScratchFile for the preview folder.
 using FileWriter = std::function<Status(const QString& path, const QByteArray& bytes)>;
 Status ExportButtonGifs(const QString& dir, const QString& prefix, const std::vector<const WebButtonModel*>& buttons,
-                        int stateMode, const FileWriter& write);
+                        BarStateMode stateMode, const FileWriter& write);

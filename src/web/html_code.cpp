@@ -41,7 +41,7 @@ struct BarNames {
 QString ImageTag(const BarNames& names, int i, bool closesAnchor)
 {
     const BarButtonSnapshot& button = names.bar.Buttons[std::size_t(i)];
-    const bool shownPressed = names.bar.StateMode == 3 && i == names.pressedIndex;
+    const bool shownPressed = names.bar.StateMode == BarStateMode::ThreeStateToggle && i == names.pressedIndex;
     const QString image = names.image(i);
     // Browsers show only a title as a tooltip, so the hint is both.
     const QString hint = EscapeHtmlAttribute(button.Config.Hint);
@@ -133,11 +133,11 @@ QString MakeHtmlCodeSimple(const BarSnapshot& bar, const QString& folder, const 
         if (!config.LinkEnabled)
             return ImageTag(names, i, false);
         QString anchor = QStringLiteral("<a ");
-        if (bar.StateMode >= 1) {
+        if (HasMouseOverState(bar.StateMode)) {
             anchor += QLatin1String("onMouseOver=\"") + names.handlerCall("btnMouseOver", i)
                 + QLatin1String("\" onMouseOut=\"") + names.handlerCall("btnMouseOut", i) + QLatin1String("\" ");
         }
-        if (bar.StateMode >= 2)
+        if (HasPressedState(bar.StateMode))
             anchor += QLatin1String("onMouseDown=\"") + names.handlerCall("btnMouseDown", i) + QLatin1String("\" ");
         anchor += QLatin1String("href=\"") + LinkValue(config) + QLatin1Char('>');
         AppendLine(anchor, {});
@@ -161,9 +161,9 @@ QString MakeHtmlCodeWithMenu(const BarSnapshot& bar, const QString& folder, cons
     return Frame(names, script, [&](int i) {
         const BarButtonSnapshot& button = bar.Buttons[std::size_t(i)];
         const TButtonConfig& config = button.Config;
-        const QString over = bar.StateMode >= 1 ? names.handlerCall("btnMouseOver", i) + QLatin1Char(';') : QString();
-        const QString out = bar.StateMode >= 1 ? names.handlerCall("btnMouseOut", i) + QLatin1Char(';') : QString();
-        const QString down = bar.StateMode >= 2
+        const QString over = HasMouseOverState(bar.StateMode) ? names.handlerCall("btnMouseOver", i) + QLatin1Char(';') : QString();
+        const QString out = HasMouseOverState(bar.StateMode) ? names.handlerCall("btnMouseOut", i) + QLatin1Char(';') : QString();
+        const QString down = HasPressedState(bar.StateMode)
             ? QLatin1String(" onMouseDown=\"") + names.handlerCall("btnMouseDown", i) + QLatin1Char('"')
             : QString();
 

@@ -79,7 +79,7 @@ QStringList DuplicateImageFileStems(const std::vector<ImageExportRow>& rows)
     return duplicates;
 }
 
-Status WriteButtonImageFiles(const QString& folder, const std::vector<ImageExportRow>& rows, int stateMode,
+Status WriteButtonImageFiles(const QString& folder, const std::vector<ImageExportRow>& rows, BarStateMode stateMode,
                              ImageFileFormat format)
 {
     const QDir dir(folder);

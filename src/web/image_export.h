@@ -2,6 +2,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/result.h"
+#include "rendering/bar_modes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,5 +47,5 @@ QStringList DuplicateImageFileStems(const std::vector<ImageExportRow>& rows);
 // Writes every checked row's states into folder (which must exist). Stops
 // at the first file that cannot be written, naming it and the reason; the
 // files written before it stay. An existing file is replaced.
-Status WriteButtonImageFiles(const QString& folder, const std::vector<ImageExportRow>& rows, int stateMode,
+Status WriteButtonImageFiles(const QString& folder, const std::vector<ImageExportRow>& rows, BarStateMode stateMode,
                              ImageFileFormat format);

@@ -27,7 +27,7 @@ struct JsBar {
     const BarSnapshot& bar;
     const QString& prefix;
     const bool dom;
-    const bool toggle = bar.StateMode == 3;
+    const bool toggle = bar.StateMode == BarStateMode::ThreeStateToggle;
     const bool horizontal = bar.Orientation == BarOrientation::Horizontal;
 
     void line(QString& code, const char* text) const { AppendLine(code, expand(text)); }
@@ -50,12 +50,12 @@ struct JsBar {
 // the pure HTML code; draw_buttons preloads the images from its folder.
 void AppendRollover(QString& code, const JsBar& js)
 {
-    const int mode = js.bar.StateMode;
-    if (mode < 1 || mode > 3)
+    const BarStateMode mode = js.bar.StateMode;
+    if (!HasMouseOverState(mode))
         return;
     AppendLine(code, QLatin1String("var ") + js.prefix + QLatin1String("btnCount = ") + Num(int(js.bar.Buttons.size()))
                          + QLatin1Char(';'));
-    js.line(code, mode == 1 ? "var {P}staCount = 2;" : "var {P}staCount = 3;");
+    js.line(code, mode == BarStateMode::TwoState ? "var {P}staCount = 2;" : "var {P}staCount = 3;");
     if (js.toggle)
         js.line(code, "var {P}pressed = -1;");
     js.line(code, "var {P}btnImages = new Array();");
@@ -87,12 +87,13 @@ void AppendGenTdSimple(QString& code, const JsBar& js)
 {
     js.lines(code, {"function {P}gen_td(iIndex,sLink,sTarget,iWidth,iHeight,sHint,{E}", kCellStart});
     switch (js.bar.StateMode) {
-    case 0: js.line(code, "str+=\"<a href=\\\"\"+sLink+\"\\\"\";"); break;
-    case 1:
+    case BarStateMode::OneState: js.line(code, "str+=\"<a href=\\\"\"+sLink+\"\\\"\";"); break;
+    case BarStateMode::TwoState:
         js.line(code, "str+=\"<a onMouseOver=\\\"{P}btnMouseOver('{P}tbtn\"+iIndex+\"')\\\" "
                       "onMouseOut=\\\"{P}btnMouseOut('{P}tbtn\"+iIndex+\"')\\\" href=\\\"\"+sLink+\"\\\"\";");
         break;
-    default:
+    case BarStateMode::ThreeState:
+    case BarStateMode::ThreeStateToggle:
         js.line(code, "str+=\"<a onMouseOver=\\\"{P}btnMouseOver('{P}tbtn\"+iIndex+\"')\\\" "
                       "onMouseOut=\\\"{P}btnMouseOut('{P}tbtn\"+iIndex+\"')\\\" "
                       "onMouseDown=\\\"{P}btnMouseDown('{P}tbtn\"+iIndex+\"')\\\" href=\\\"\"+sLink+\"\\\"\";");
@@ -106,7 +107,7 @@ void AppendGenTdSimple(QString& code, const JsBar& js)
 // starts with a blank.
 void AppendMouseOutAndLink(QString& code, const JsBar& js, bool blank)
 {
-    const char* text = js.bar.StateMode == 1
+    const char* text = js.bar.StateMode == BarStateMode::TwoState
         ? "onMouseOut=\\\"{P}btnMouseOut('{P}tbtn\"+iIndex+\"');{P}startTime();\\\" href=\\\"\"+sLink+\"\\\"\";"
         : "onMouseOut=\\\"{P}btnMouseOut('{P}tbtn\"+iIndex+\"');{P}startTime();\\\" "
           "onMouseDown=\\\"{P}btnMouseDown('{P}tbtn\"+iIndex+\"');\\\" href=\\\"\"+sLink+\"\\\"\";";
@@ -121,7 +122,7 @@ void AppendGetMenuTd(QString& code, const JsBar& js)
     js.lines(code, {"function {P}get_menutd(iIndex,iMIndex,bOver,bdir,mdir,mpos,xoffset,yoffset,iWidth,iHeight,"
                     "sHint,sLink,sTarget,{E}",
                     kCellStart, "str+={P}get_menu(iMIndex,imgFolder);"});
-    if (js.bar.StateMode == 0) {
+    if (js.bar.StateMode == BarStateMode::OneState) {
         js.lines(code, {"str+=\"<a onMouseOver=\\\"{P}hideAllLayers();\";", "if (!bOver)",
                         "\tstr+=\"\\\" onClick=\\\"\";",
                         "str+=\"{P}showLayer('{P}tbtn_td\"+iIndex+\"','{P}tbtn_mnu\"+iMIndex+\"',\"+bdir+\",\"+mdir+"
@@ -146,7 +147,7 @@ void AppendGenTdWithMenu(QString& code, const JsBar& js)
 {
     js.lines(code, {"function {P}gen_td(iIndex,bOver,sLink,sTarget,iWidth,iHeight,sHint,{E}", kCellStart,
                     "str+=\"<a \";"});
-    if (js.bar.StateMode == 0) {
+    if (js.bar.StateMode == BarStateMode::OneState) {
         js.lines(code, {"str+=\"onMouseOver\";", "str+=\"=\\\"{P}hideAllLayers();{P}stopTime();\\\" "
                                                  "onMouseOut=\\\"{P}startTime();\\\" href=\\\"\"+sLink+\"\\\"\";"});
     } else {
@@ -233,7 +234,7 @@ QString MakeJsCodeSimple(const BarSnapshot& bar, const QString& prefix, bool dom
         out += QLatin1Char(',');
         AppendSizeAndHint(out, button);
     });
-    AppendDrawButtons(code, js, bar.StateMode == 0);
+    AppendDrawButtons(code, js, bar.StateMode == BarStateMode::OneState);
     return code;
 }
 

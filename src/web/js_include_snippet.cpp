@@ -11,7 +11,7 @@ QString MakeJsIncludeSnippet(const BarSnapshot& bar, const QString& folder, cons
     // The include file builds every address as imgFolder + "/" + name: an
     // empty folder would send them all to the site root.
     const QString imgFolder = folder.isEmpty() ? QStringLiteral(".") : EscapeUrlFolder(folder);
-    const QString pressed = QString::number(bar.StateMode == 3 ? PressedIndex(bar) : -1);
+    const QString pressed = QString::number(bar.StateMode == BarStateMode::ThreeStateToggle ? PressedIndex(bar) : -1);
     const QString divId = prefix + QLatin1String("tovi");
 
     QString code;

@@ -59,18 +59,19 @@ constexpr ScriptLine kHandlers[] = {
     {Pressing, "};"},
 };
 
-unsigned BlockOfStateMode(int stateMode)
+unsigned BlockOfStateMode(BarStateMode stateMode)
 {
     switch (stateMode) {
-    case 1: return TwoState;
-    case 2: return ThreeState;
-    case 3: return Toggle;
-    default: return 0;
+    case BarStateMode::TwoState: return TwoState;
+    case BarStateMode::ThreeState: return ThreeState;
+    case BarStateMode::ThreeStateToggle: return Toggle;
+    case BarStateMode::OneState: break;
     }
+    return 0;
 }
 
 template <std::size_t N>
-void AppendBlockLines(QString& code, const ScriptLine (&lines)[N], int stateMode,
+void AppendBlockLines(QString& code, const ScriptLine (&lines)[N], BarStateMode stateMode,
                       std::initializer_list<std::pair<char, QString>> values)
 {
     const unsigned block = BlockOfStateMode(stateMode);
@@ -84,7 +85,7 @@ void AppendBlockLines(QString& code, const ScriptLine (&lines)[N], int stateMode
 
 } // namespace
 
-void AppendRolloverPreload(QString& code, const QString& prefix, int stateMode, int buttonCount, int pressedIndex,
+void AppendRolloverPreload(QString& code, const QString& prefix, BarStateMode stateMode, int buttonCount, int pressedIndex,
                            const QString& imgPath)
 {
     AppendBlockLines(code, kPreload, stateMode,
@@ -92,12 +93,12 @@ void AppendRolloverPreload(QString& code, const QString& prefix, int stateMode, 
     AppendRolloverPreloadLoop(code, prefix, stateMode, QLatin1Char('\'') + imgPath);
 }
 
-void AppendRolloverPreloadLoop(QString& code, const QString& prefix, int stateMode, const QString& sourceStart)
+void AppendRolloverPreloadLoop(QString& code, const QString& prefix, BarStateMode stateMode, const QString& sourceStart)
 {
     AppendBlockLines(code, kPreloadLoop, stateMode, {{'P', prefix}, {'F', sourceStart}});
 }
 
-void AppendRolloverHandlers(QString& code, const QString& prefix, int stateMode)
+void AppendRolloverHandlers(QString& code, const QString& prefix, BarStateMode stateMode)
 {
     AppendBlockLines(code, kHandlers, stateMode, {{'P', prefix}});
 }

@@ -71,7 +71,7 @@ TEST(ShippedExamples, EachLoadsAsAProjectWithTheMenusItsButtonsOpenAndAnImageFor
                 ASSERT_TRUE(files.contains(menuFile)) << menuFile.toStdString();
                 EXPECT_GE(MenuFromIniBytes(files[menuFile]).Items.size(), 3u);
             }
-            for (int state = 0; state < GifStateCount(project->StateMode); ++state) {
+            for (int state = 0; state < GifStateCount(StateModeOfIndex(project->StateMode)); ++state) {
                 const QString gif = QStringLiteral("examples/%1/%2").arg(name, ButtonGifName(QString(), int(i), state));
                 ASSERT_TRUE(files.contains(gif)) << gif.toStdString();
                 QImage image;

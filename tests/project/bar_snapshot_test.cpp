@@ -16,7 +16,7 @@ TEST(BarSnapshot, TakesEachButtonAtTheSizeItsImagesAreExportedAt)
     list.button(2)->Down = -1;
 
     const BarSnapshot bar = TakeBarSnapshot(list, 3, 1, 7);
-    EXPECT_EQ(bar.StateMode, 3);
+    EXPECT_EQ(bar.StateMode, BarStateMode::ThreeStateToggle);
     EXPECT_EQ(bar.Orientation, BarOrientation::Vertical);
     EXPECT_EQ(bar.Spacing, 7);
     ASSERT_EQ(bar.Buttons.size(), 3u);
@@ -34,8 +34,8 @@ TEST(BarSnapshot, UnknownStateModeCountsAsOneState)
 {
     TButtonList list;
     fixtures::FillList(list, "a");
-    EXPECT_EQ(TakeBarSnapshot(list, -1, 0, 0).StateMode, 0);
-    EXPECT_EQ(TakeBarSnapshot(list, 4, 0, 0).StateMode, 0);
+    EXPECT_EQ(TakeBarSnapshot(list, -1, 0, 0).StateMode, BarStateMode::OneState);
+    EXPECT_EQ(TakeBarSnapshot(list, 4, 0, 0).StateMode, BarStateMode::OneState);
     EXPECT_EQ(TakeBarSnapshot(list, 0, 0, 0).Orientation, BarOrientation::Horizontal);
 }
 

@@ -29,8 +29,8 @@ TEST(ButtonMouse, ImageForEachEventAndStateMode)
     for (const auto& row : rows) {
         for (int mode = 0; mode < 4; ++mode) {
             SCOPED_TRACE(testing::Message() << "event " << int(row.event) << " mode " << mode);
-            EXPECT_EQ(ImageForEvent(row.event, mode, false), row.byMode[mode]);
-            EXPECT_EQ(ImageForEvent(row.event, mode, true), mode == 3 ? I::Unchanged : row.byMode[mode]);
+            EXPECT_EQ(ImageForEvent(row.event, BarStateMode(mode), false), row.byMode[mode]);
+            EXPECT_EQ(ImageForEvent(row.event, BarStateMode(mode), true), mode == 3 ? I::Unchanged : row.byMode[mode]);
         }
     }
 }

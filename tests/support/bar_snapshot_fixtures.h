@@ -59,7 +59,7 @@ inline BarSnapshot Bar(int stateMode, std::vector<BarButtonSnapshot> buttons, in
                        BarOrientation orientation = BarOrientation::Horizontal)
 {
     BarSnapshot bar;
-    bar.StateMode = stateMode;
+    bar.StateMode = StateModeOfIndex(stateMode);
     bar.Orientation = orientation;
     bar.Spacing = spacing;
     bar.Buttons = std::move(buttons);

@@ -84,7 +84,7 @@ TEST(ButtonGifs, StateModeDecidesTheFilesWritten)
     for (const Case& c : cases) {
         QTemporaryDir tmp;
         const QString dir = tmp.path() + QStringLiteral("/");
-        ASSERT_TRUE(ExportButtonGifs(dir, QString(), bar.buttons(), c.stateMode, SaveFileWhole).ok());
+        ASSERT_TRUE(ExportButtonGifs(dir, QString(), bar.buttons(), BarStateMode(c.stateMode), SaveFileWhole).ok());
         EXPECT_EQ(GifsIn(dir), c.files) << "state mode " << c.stateMode;
     }
 }
@@ -96,7 +96,7 @@ TEST(ButtonGifs, ImagesHoldEachStateAtTheButtonsSize)
     Bar bar;
     for (int w : {10, 20, 33})
         bar.owned.push_back(Button(w));
-    ASSERT_TRUE(ExportButtonGifs(dir, QStringLiteral("main"), bar.buttons(), 2, SaveFileWhole).ok());
+    ASSERT_TRUE(ExportButtonGifs(dir, QStringLiteral("main"), bar.buttons(), BarStateMode(2), SaveFileWhole).ok());
 
     const QImage third = Decoded(dir + QStringLiteral("maintbtn2_0.gif"));
     EXPECT_EQ(third.size(), QSize(33, 7));
@@ -119,7 +119,7 @@ TEST(ButtonGifs, MissingStatesGetTheNormalImage)
 
     Bar bar;
     bar.owned.push_back(Button(20, false, false));
-    ASSERT_TRUE(ExportButtonGifs(dir, QString(), bar.buttons(), 3, SaveFileWhole).ok());
+    ASSERT_TRUE(ExportButtonGifs(dir, QString(), bar.buttons(), BarStateMode(3), SaveFileWhole).ok());
     const QByteArray normal = readWholeFile(dir + QStringLiteral("tbtn0_0.gif"));
     EXPECT_EQ(readWholeFile(dir + QStringLiteral("tbtn0_1.gif")), normal);
     EXPECT_EQ(readWholeFile(dir + QStringLiteral("tbtn0_2.gif")), normal);
@@ -133,7 +133,7 @@ TEST(ButtonGifs, ButtonWithoutNormalImageGetsNoFiles)
     bar.owned.push_back(Button(20));
     bar.owned.back()->NormalImage = Bitmap();
     bar.owned.push_back(Button(20));
-    ASSERT_TRUE(ExportButtonGifs(dir, QString(), bar.buttons(), 2, SaveFileWhole).ok());
+    ASSERT_TRUE(ExportButtonGifs(dir, QString(), bar.buttons(), BarStateMode(2), SaveFileWhole).ok());
     EXPECT_EQ(GifsIn(dir), (QStringList{"tbtn1_0.gif", "tbtn1_1.gif", "tbtn1_2.gif"}));
 }
 
@@ -143,11 +143,11 @@ TEST(ButtonGifs, CreatesOneFolderLevelOnly)
     Bar bar;
     bar.owned.push_back(Button(20));
     const QString fresh = tmp.path() + QStringLiteral("/preview/");
-    ASSERT_TRUE(ExportButtonGifs(fresh, QString(), bar.buttons(), 0, SaveFileWhole).ok());
+    ASSERT_TRUE(ExportButtonGifs(fresh, QString(), bar.buttons(), BarStateMode(0), SaveFileWhole).ok());
     EXPECT_EQ(GifsIn(fresh), QStringList{"tbtn0_0.gif"});
 
     const QString deep = tmp.path() + QStringLiteral("/a/b/");
-    const Status status = ExportButtonGifs(deep, QString(), bar.buttons(), 0, SaveFileWhole);
+    const Status status = ExportButtonGifs(deep, QString(), bar.buttons(), BarStateMode(0), SaveFileWhole);
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.message(), QStringLiteral("Can't create directory: ") + QDir::toNativeSeparators(deep));
     EXPECT_FALSE(QDir(tmp.path() + QStringLiteral("/a")).exists());
@@ -163,7 +163,7 @@ TEST(ButtonGifs, UnwritableFileStopsTheExportWithItsName)
         Bar bar;
         for (int i = 0; i < 3; ++i)
             bar.owned.push_back(Button(20));
-        const Status status = ExportButtonGifs(dir, QString(), bar.buttons(), 0, write);
+        const Status status = ExportButtonGifs(dir, QString(), bar.buttons(), BarStateMode(0), write);
         ASSERT_FALSE(status.ok());
         EXPECT_TRUE(
             status.message().startsWith(QStringLiteral("Can't create file:") + dir + QStringLiteral("tbtn1_0.gif")))

@@ -131,7 +131,7 @@ TEST(ImageExportWriting, StatesFollowTheStateModeInEveryFormat)
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
-        ASSERT_TRUE(WriteButtonImageFiles(dir.path(), {Row("Home", s)}, c.mode, c.format).ok());
+        ASSERT_TRUE(WriteButtonImageFiles(dir.path(), {Row("Home", s)}, BarStateMode(c.mode), c.format).ok());
         EXPECT_EQ(FilesIn(dir.path()), c.files) << "mode " << c.mode << ": " << FilesIn(dir.path()).join(" ").toStdString();
     }
 }
@@ -141,7 +141,7 @@ TEST(ImageExportWriting, EachFormatDecodesBackToTheStateImage)
     const ThreeStates s;
     QTemporaryDir dir;
     for (ImageFileFormat format : {ImageFileFormat::Gif, ImageFileFormat::Bmp, ImageFileFormat::Jpeg})
-        ASSERT_TRUE(WriteButtonImageFiles(dir.path(), {Row("b", s)}, 2, format).ok());
+        ASSERT_TRUE(WriteButtonImageFiles(dir.path(), {Row("b", s)}, BarStateMode::ThreeState, format).ok());
 
     for (int state = 0; state < 3; ++state) {
         const Bitmap& want = *s.all()[state];
@@ -167,7 +167,7 @@ TEST(ImageExportWriting, UncheckedRowsAndMissingStatesWriteNothing)
     std::vector<ImageExportRow> rows = {Row("skip", s, false), Row("half", noHot)};
     rows[1].states[2] = nullptr;
     QTemporaryDir dir;
-    ASSERT_TRUE(WriteButtonImageFiles(dir.path(), rows, 3, ImageFileFormat::Bmp).ok());
+    ASSERT_TRUE(WriteButtonImageFiles(dir.path(), rows, BarStateMode::ThreeStateToggle, ImageFileFormat::Bmp).ok());
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("half_0.bmp")});
 }
 
@@ -180,7 +180,7 @@ TEST(ImageExportWriting, ReplacesEarlierFilesAndStopsAtTheFirstFailure)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("two_0.bmp")));
 
     const Status written =
-        WriteButtonImageFiles(dir.path(), {Row("one", s), Row("two", s), Row("three", s)}, 0, ImageFileFormat::Bmp);
+        WriteButtonImageFiles(dir.path(), {Row("one", s), Row("two", s), Row("three", s)}, BarStateMode::OneState, ImageFileFormat::Bmp);
     ASSERT_FALSE(written.ok());
     EXPECT_TRUE(written.message().contains(QStringLiteral("two_0.bmp"))) << written.message().toStdString();
     EXPECT_EQ(QFileInfo(dir.filePath("one_0.bmp")).size(), EncodeBmp(s.normal).size());

@@ -23,7 +23,7 @@ bool ExportGifs(TFormMain& form, const QString& dir, const QString& prefix, cons
     const std::vector<WebButtonModel*> buttons = form.ButtonList.buttons();
     const Status written =
         ExportButtonGifs(dir, prefix, std::vector<const WebButtonModel*>(buttons.begin(), buttons.end()),
-                         form.CmbState->currentIndex(), write);
+                         StateModeOfIndex(form.CmbState->currentIndex()), write);
     if (!written)
         Desktop().showError(&form, written.message());
     return written.ok();

@@ -25,7 +25,7 @@ namespace {
 // spacing, and each button with its settings, size and latch.
 void ShowBar(const BarSnapshot& bar)
 {
-    FormMain->CmbState->setCurrentIndex(bar.StateMode);
+    FormMain->CmbState->setCurrentIndex(int(bar.StateMode));
     FormMain->CmbOrient->setCurrentIndex(bar.Orientation == BarOrientation::Horizontal ? 0 : 1);
     FormMain->UpdownSpacing->setPosition(bar.Spacing);
     const std::unique_ptr<TTemplateConfig> tpl = canvas_test::SolidTemplate();

@@ -99,7 +99,7 @@ TEST(JsIncludeInBrowser, DocumentWriteAndDomGiveTheSameTable)
 {
     const MenuLoader menus = MenusInMemory({{QStringLiteral("more"), TwoEntryMenu()}});
     for (const BarSnapshot& bar : Bars()) {
-        SCOPED_TRACE(bar.StateMode);
+        SCOPED_TRACE(int(bar.StateMode));
         SCOPED_TRACE(bar.Buttons.size());
         BrowserHarness written;
         ASSERT_TRUE(LoadBar(written, bar, QStringLiteral("img"), false, menus)) << written.lastError().toStdString();
