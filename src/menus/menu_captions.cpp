@@ -13,26 +13,37 @@ QString TrimMenuText(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+qsizetype LongestMenuText(const TBtnMenu& menu)
+{
+    qsizetype longest = 0;
+    for (const TBtnMenuItem& item : menu.Items)
+        longest = std::max(longest, TrimMenuText(item.Text).size());
+    return longest;
+}
+
+MenuCaptionParts MenuCaptionOf(const TBtnMenuItem& item, qsizetype longest)
+{
+    if (item.FontNormal.Underline || item.FontHot.Underline)
+        return {item.Text, 0};
+    QString text = TrimMenuText(item.Text);
+    const qsizetype pads = std::max<qsizetype>(0, longest - text.size());
+    return {std::move(text), pads};
+}
+
+QString MenuCaptionPadding(qsizetype pads)
+{
+    static const QString pad = QStringLiteral("&nbsp;&nbsp;");
+    return pad.repeated(pads);
+}
+
 std::vector<QString> MenuCaptions(const TBtnMenu& menu)
 {
-    qsizetype maxLen = 0;
-    for (const TBtnMenuItem& item : menu.Items)
-        maxLen = std::max(maxLen, TrimMenuText(item.Text).size());
-
-    static const QString pad = QStringLiteral("&nbsp;&nbsp;");
+    const qsizetype longest = LongestMenuText(menu);
     std::vector<QString> captions;
     captions.reserve(menu.Items.size());
     for (const TBtnMenuItem& item : menu.Items) {
-        if (item.FontNormal.Underline || item.FontHot.Underline) {
-            captions.push_back(item.Text);
-            continue;
-        }
-        QString caption = TrimMenuText(item.Text);
-        const qsizetype missing = maxLen - caption.size();
-        caption.reserve(caption.size() + missing * pad.size());
-        for (qsizetype k = 0; k < missing; ++k)
-            caption += pad;
-        captions.push_back(std::move(caption));
+        MenuCaptionParts parts = MenuCaptionOf(item, longest);
+        captions.push_back(std::move(parts.text) + MenuCaptionPadding(parts.pads));
     }
     return captions;
 }

@@ -9,12 +9,6 @@
 
 namespace {
 
-// The defaults a menu file gives for missing values: a style or alignment
-// word that is no plain keyword falls back to them.
-const QString kDefaultBorderStyle = QStringLiteral("solid");
-const QString kDefaultHorizontal = QStringLiteral("Center");
-const QString kDefaultVertical = QStringLiteral("Middle");
-
 // The layer's text, grown in one buffer: a chain of "+" made a temporary
 // string per piece, which was most of the time.
 class TextBuffer {
@@ -189,19 +183,19 @@ private:
 
     void border(QStringView property, std::int32_t size, TColor color, const QString& style)
     {
-        add(out_, {property, number(size), u"px #", hex(color), u" ", CssKeywordOr(style, kDefaultBorderStyle),
+        add(out_, {property, number(size), u"px #", hex(color), u" ", CssKeywordOr(style, kMenuDefaultBorderStyle),
                    u";"});
     }
 
     void stateText(const TBtnMenuItem& item, const MenuEntryLook& s)
     {
-        add(state_, {u"{display:block;text-align:", CssKeywordOr(item.Horizontal, kDefaultHorizontal),
-                     u";vertical-align:", CssKeywordOr(item.Vertical, kDefaultVertical), u";padding:",
+        add(state_, {u"{display:block;text-align:", CssKeywordOr(item.Horizontal, kMenuDefaultHorizontal),
+                     u";vertical-align:", CssKeywordOr(item.Vertical, kMenuDefaultVertical), u";padding:",
                      number(item.Padding), u"px;color:#", hex(s.font.Color), u";font-family:\"",
                      EscapeCssString(s.font.Name), u"\";font-size:", number(s.font.Size), u"px;font-style:",
                      s.font.Italic ? u"italic;" : u"normal;", u"font-weight:", s.font.Bold ? u"bold;" : u"normal;",
                      u"text-decoration:", s.font.Underline ? u"underline;" : u"none;", u"border:", number(s.brSize),
-                     u"px #", hex(s.brColor), u" ", CssKeywordOr(s.brStyle, kDefaultBorderStyle), u";"});
+                     u"px #", hex(s.brColor), u" ", CssKeywordOr(s.brStyle, kMenuDefaultBorderStyle), u";"});
         if (s.bBgColor)
             add(state_, {u"background-color:#", hex(s.bgColor), u";"});
         if (s.bBgImage)
@@ -211,34 +205,26 @@ private:
 
     void content(const TBtnMenuItem& item, qsizetype maxLen)
     {
-        QString caption;
-        if (item.FontNormal.Underline || item.FontHot.Underline) {
-            caption = EscapeHtmlText(item.Text);
-        } else {
-            const QString trimmed = TrimMenuText(item.Text);
-            caption = EscapeHtmlText(trimmed);
-            for (qsizetype k = trimmed.size(); k < maxLen; ++k)
-                caption += u"&nbsp;&nbsp;";
-        }
+        const MenuCaptionParts parts = MenuCaptionOf(item, maxLen);
+        const QString caption = EscapeHtmlText(parts.text) + MenuCaptionPadding(parts.pads);
         if (item.Icon.isEmpty()) {
             add(out_, {caption});
             return;
         }
-        // An alignment the editor never writes places the picture left, so the caption never vanishes.
-        switch (item.IconAlign) {
-        case 1:
+        switch (IconPlaceOf(item)) {
+        case MenuIconPlace::Right:
             add(out_, {caption});
             img(item.Icon);
             break;
-        case 2:
+        case MenuIconPlace::Above:
             img(item.Icon);
             add(out_, {u"<br>", caption});
             break;
-        case 3:
+        case MenuIconPlace::Below:
             add(out_, {caption, u"<br>"});
             img(item.Icon);
             break;
-        default:
+        case MenuIconPlace::Left:
             img(item.Icon);
             add(out_, {caption});
             break;
@@ -277,10 +263,9 @@ QString GetMenuHtml(const QString& ImgFolder, const QString& Prefix, const TBtnM
     w.tableRule(*Menu);
     pictures.copy(Menu->BgImage);
     w.separatorRule(*Menu);
-    qsizetype maxLen = 0;
+    const qsizetype maxLen = LongestMenuText(*Menu);
     for (qsizetype i = 0; i < qsizetype(Menu->Items.size()); ++i) {
         const TBtnMenuItem& item = Menu->Items[std::size_t(i)];
-        maxLen = std::max(maxLen, TrimMenuText(item.Text).size());
         if (item.bAsDivision)
             continue;
         w.entryRules(item, i);

@@ -13,6 +13,12 @@
 // Default values are the zero-filled record (flags false, numbers 0, strings
 // empty); the file reader supplies its own defaults for missing keys.
 
+// The words a menu file gives where it leaves one out. The generators fall
+// back on them too, for a word that is no plain keyword.
+inline const QString kMenuDefaultBorderStyle = QStringLiteral("solid");
+inline const QString kMenuDefaultHorizontal = QStringLiteral("Center");
+inline const QString kMenuDefaultVertical = QStringLiteral("Middle");
+
 // The font a menu entry starts with: Verdana 8 points, black.
 inline TFont MenuDefaultFont()
 {
@@ -33,7 +39,7 @@ struct TBtnMenuItem {
     QString Link;
     QString Target; // "" = none
     QString Icon; // bare file name in "preview/"; "" = none
-    std::int32_t IconAlign = 0; // 0 left of the text, 1 right, 2 above, 3 below
+    std::int32_t IconAlign = 0; // a MenuIconPlace: 0 left of the text, 1 right, 2 above, 3 below
 
     TFont FontNormal = MenuDefaultFont();
     std::int32_t BrSizeNormal = 0;
@@ -55,6 +61,16 @@ struct TBtnMenuItem {
 
     bool operator==(const TBtnMenuItem&) const = default;
 };
+
+// Where an entry's picture stands beside its caption.
+enum class MenuIconPlace { Left = 0, Right = 1, Above = 2, Below = 3 };
+
+// The place item's IconAlign names. One the editor never writes puts the
+// picture left, so that the caption never vanishes.
+inline MenuIconPlace IconPlaceOf(const TBtnMenuItem& item)
+{
+    return item.IconAlign >= 0 && item.IconAlign <= 3 ? MenuIconPlace(item.IconAlign) : MenuIconPlace::Left;
+}
 
 struct TBtnMenu {
     QString Name; // the file name without ".ini"; buttons refer to the menu by it

@@ -93,7 +93,7 @@ struct KeyReader {
 template <class M, class V>
 void menuKeys(M& m, V& v)
 {
-    const QString solid = QStringLiteral("solid");
+    const QString& solid = kMenuDefaultBorderStyle;
     v.text("Name", m.Name, QString());
     v.flag("bAutosize", m.bAutosize, true);
     v.integer("Width", m.Width, 0);
@@ -140,7 +140,7 @@ void stateKeys(V& v, QLatin1StringView state, Font& font, Int& brSize, Color& br
     v.color({"FontColor", state}, font.Color, 0);
     v.integer({"BrSize", state}, brSize, 0);
     v.color({"BrColor", state}, brColor, 0);
-    v.text({"BrStyle", state}, brStyle, QStringLiteral("solid"));
+    v.text({"BrStyle", state}, brStyle, kMenuDefaultBorderStyle);
     v.flag({"bBgColor", state}, bBgColor, false);
     v.color({"BgColor", state}, bgColor, 0);
     v.flag({"bBgImage", state}, bBgImage, false);
@@ -153,8 +153,8 @@ void itemKeys(I& item, V& v)
 {
     v.flag("bAsDivision", item.bAsDivision, false);
     v.multiline("Text", item.Text, QString());
-    v.text("Vertical", item.Vertical, QStringLiteral("Middle"));
-    v.text("Horizontal", item.Horizontal, QStringLiteral("Center"));
+    v.text("Vertical", item.Vertical, kMenuDefaultVertical);
+    v.text("Horizontal", item.Horizontal, kMenuDefaultHorizontal);
     v.integer("Padding", item.Padding, 0);
     v.text("Link", item.Link, QString());
     v.text("Target", item.Target, QString());

@@ -119,11 +119,11 @@ QString PlainFontFamily(const QString& name)
     return plain;
 }
 
-// The defaults a menu file gives for missing values: a style or alignment
-// word that is no plain keyword falls back to them, as in the menu layer.
+// A style word that is no plain keyword falls back to the menu file's
+// default, as in the menu layer.
 QString BorderStyle(const QString& word)
 {
-    return QuotedJsString(CssKeywordOr(word, QStringLiteral("solid")));
+    return QuotedJsString(CssKeywordOr(word, kMenuDefaultBorderStyle));
 }
 
 class MenuBlockWriter {
@@ -155,9 +155,7 @@ public:
         const std::vector<QString> captions = MenuCaptions(menu);
         for (std::size_t j = 0; j < menu.Items.size(); ++j) {
             const TBtnMenuItem& item = menu.Items[j];
-            // An alignment the editor never writes places the picture left,
-            // so that the caption never vanishes.
-            const int align = item.IconAlign >= 0 && item.IconAlign <= 3 ? item.IconAlign : 0;
+            const int align = int(IconPlaceOf(item));
             add({u"str+=", prefix_, u"get_menu_tb_td(", ordinal, u",", Num(qint64(j)), u",", Flag(item.bAsDivision),
                  u",", QuotedJsAttribute(item.Link), u",", QuotedJsAttribute(item.Target), u",", QuotedPicture(item.Icon),
                  u",", QuotedJsString(captions[j]), u",", Num(align), u",imgFolder);\r\n"});
@@ -190,8 +188,8 @@ private:
                        const MenuEntryLook& s)
     {
         add({u"str+=", prefix_, u"get_menu_td_css(", Flag(normal), u",", ordinal, u",", index, u",",
-             QuotedJsString(CssKeywordOr(item.Horizontal, QStringLiteral("Center"))), u",",
-             QuotedJsString(CssKeywordOr(item.Vertical, QStringLiteral("Middle"))), u",\"", Num(item.Padding), u"\",\"",
+             QuotedJsString(CssKeywordOr(item.Horizontal, kMenuDefaultHorizontal)), u",",
+             QuotedJsString(CssKeywordOr(item.Vertical, kMenuDefaultVertical)), u",\"", Num(item.Padding), u"\",\"",
              ColorToHtml(s.font.Color), u"\",", QuotedJsString(PlainFontFamily(s.font.Name)), u",\"", Num(s.font.Size),
              u"\",", Flag(s.font.Italic), u",", Flag(s.font.Bold), u",", Flag(s.font.Underline), u",\"",
              Num(s.brSize), u"\",\"", ColorToHtml(s.brColor), u"\",", BorderStyle(s.brStyle), u",", Flag(s.bBgColor),
