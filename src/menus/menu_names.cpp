@@ -4,10 +4,5 @@
 
 std::optional<QString> MenuNameError(const QString& typed, const QString& emptyMessage)
 {
-    const QString name = TrimBlanksAndControls(typed);
-    if (name.isEmpty())
-        return emptyMessage;
-    if (!IsValidFileName(name))
-        return kMenuNameCharactersMessage;
-    return std::nullopt;
+    return StoredNameError(TrimBlanksAndControls(typed), emptyMessage, kMenuNameCharactersMessage);
 }

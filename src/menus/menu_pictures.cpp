@@ -31,7 +31,7 @@ PreviewPicturePlan PlanPreviewPicture(const QString& chosenPath)
     const QFileInfo chosen(chosenPath);
     plan.source = chosenPath;
     plan.name = chosen.fileName();
-    if (!IsValidFileName(plan.name) || plan.name != plan.name.trimmed())
+    if (!IsExactFileName(plan.name))
         return plan;
     plan.target = ProgramSubfolder(QStringLiteral("preview")) + plan.name;
     const QFileInfo target(plan.target);

@@ -18,6 +18,21 @@ bool IsValidFileName(const QString& name)
     return true;
 }
 
+bool IsExactFileName(const QString& name)
+{
+    return IsValidFileName(name) && name == name.trimmed();
+}
+
+std::optional<QString> StoredNameError(const QString& name, const QString& emptyMessage,
+                                       const QString& charactersMessage)
+{
+    if (name.isEmpty())
+        return emptyMessage;
+    if (!IsExactFileName(name))
+        return charactersMessage;
+    return std::nullopt;
+}
+
 QString TrimBlanksAndControls(const QString& text)
 {
     const auto blankOrControl = [](QChar c) {

@@ -4,12 +4,7 @@
 
 std::optional<QString> TemplateNameError(const QString& typedName)
 {
-    const QString name = typedName.trimmed();
-    if (name.isEmpty())
-        return kTemplateNameEmptyMessage;
-    if (!IsValidFileName(name))
-        return kTemplateNameCharactersMessage;
-    return std::nullopt;
+    return StoredNameError(typedName.trimmed(), kTemplateNameEmptyMessage, kTemplateNameCharactersMessage);
 }
 
 QString ReplaceTemplateQuestion(const QString& name, const QString& themeName)

@@ -4,18 +4,12 @@
 
 std::optional<QString> ThemeNameError(const QString& typedName)
 {
-    const QString name = typedName.trimmed();
-    if (name.isEmpty())
-        return kThemeNameEmptyMessage;
-    if (!IsSafeThemeFolderName(name))
-        return kThemeNameCharactersMessage;
-    return std::nullopt;
+    return StoredNameError(typedName.trimmed(), kThemeNameEmptyMessage, kThemeNameCharactersMessage);
 }
 
 bool IsSafeThemeFolderName(const QString& name)
 {
-    // Exactly the folder name: blanks around it would name another folder.
-    return IsValidFileName(name) && name == name.trimmed();
+    return IsExactFileName(name);
 }
 
 bool IsPlainEntryName(const QString& name)

@@ -17,7 +17,7 @@ bool IsValidResourceFolder(const QString& folder)
     }
     const QStringList parts = folder.split(u'/');
     return std::all_of(parts.begin(), parts.end(), [](const QString& part) {
-        return part == QLatin1String("..") || (IsValidFileName(part) && part.trimmed() == part);
+        return part == QLatin1String("..") || IsExactFileName(part);
     });
 }
 

@@ -39,6 +39,42 @@ TEST(FileNames, AcceptsOnlyNamesThatStayInTheirFolder)
         EXPECT_EQ(IsValidFileName(c.name), c.valid) << qPrintable(c.name);
 }
 
+TEST(FileNames, ExactNamesHaveNoBlanksAroundThem)
+{
+    const struct {
+        QString name;
+        bool exact;
+    } cases[] = {
+        {u"main"_qs, true},
+        {u"two words"_qs, true},
+        {u" main"_qs, false},
+        {u"main "_qs, false},
+        {u"main "_qs, false},
+        {u"a/b"_qs, false},
+        {u""_qs, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsExactFileName(c.name), c.exact) << qPrintable(c.name);
+}
+
+TEST(FileNames, StoredNamesAreRefusedWithTheCallersMessages)
+{
+    const QString empty = u"empty"_qs;
+    const QString characters = u"characters"_qs;
+    const struct {
+        QString name;
+        std::optional<QString> error;
+    } cases[] = {
+        {u"Blue"_qs, std::nullopt},
+        {u""_qs, empty},
+        {u"a:b"_qs, characters},
+        {u".."_qs, characters},
+        {u" Blue"_qs, characters}, // a dialog stores its names trimmed
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredNameError(c.name, empty, characters), c.error) << qPrintable(c.name);
+}
+
 TEST(FileNames, FindsFilesIgnoringCaseExactMatchFirst)
 {
     ScopedProgramFolder home;
