@@ -27,6 +27,7 @@ class QToolButton;
 class TColorSwatch;
 class TUpDown;
 class TWebButton;
+struct BarSnapshot;
 struct TProject;
 
 // The main window: the menus, the two tool bars and the design canvas. It
@@ -168,13 +169,18 @@ public:
     // The project as a file stores it: the tool bar's values and copies of
     // the buttons.
     TProject CurrentProject() const;
+    // The bar as the generators read it: the buttons in order with the
+    // tool bar's state mode, orientation and spacing as they are now.
+    BarSnapshot CurrentBar() const;
     // "Zandrel - [" and ProjectFileName or "Untitled", "]".
     void ShowProjectCaption();
     // The move buttons' hints for the orientation shown: left and right
     // for a horizontal bar, up and down for a vertical one.
     void ShowMoveHints();
     // The pure HTML code of the bar as it is now (empty for an empty bar);
-    // see web/html_code.h for the arguments. Menu pictures that could not
+    // see web/html_code.h for the arguments. Other windows call the
+    // generators with CurrentBar() directly; these stay for the main
+    // window's own preview and for tests. Menu pictures that could not
     // be copied into ResDir are added to NotCopied when it is given.
     void GetHtmlCode(const QString& Folder, const QString& Prefix, const QString& ResDir, QString& Code,
                      QStringList* NotCopied = nullptr);

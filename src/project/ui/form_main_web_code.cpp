@@ -9,37 +9,24 @@
 
 #include <QComboBox>
 
-#include <algorithm>
-
-namespace {
-
-BarSnapshot SnapshotOf(const TFormMain& form)
+BarSnapshot TFormMain::CurrentBar() const
 {
-    return TakeBarSnapshot(form.ButtonList, form.CmbState->currentIndex(), form.CmbOrient->currentIndex(),
-                           form.UpdownSpacing->position());
+    return TakeBarSnapshot(ButtonList, CmbState->currentIndex(), CmbOrient->currentIndex(), UpdownSpacing->position());
 }
-
-} // namespace
 
 void TFormMain::GetHtmlCode(const QString& Folder, const QString& Prefix, const QString& ResDir, QString& Code,
                             QStringList* NotCopied)
 {
-    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
-    const bool anyMenu =
-        std::any_of(buttons.begin(), buttons.end(), [](const WebButtonModel* b) { return b->Config.MenuEnabled != 0; });
-    if (anyMenu)
-        GetHtmlCodeWithMenu(Folder, Prefix, ResDir, Code, NotCopied);
-    else
-        GetHtmlCodeSimple(Folder, Prefix, Code);
+    Code = MakeHtmlCode(CurrentBar(), Folder, Prefix, ResDir, LoadMenuFromMenuFolder, NotCopied);
 }
 
 void TFormMain::GetHtmlCodeSimple(const QString& Folder, const QString& Prefix, QString& Code)
 {
-    Code = MakeHtmlCodeSimple(SnapshotOf(*this), Folder, Prefix);
+    Code = MakeHtmlCodeSimple(CurrentBar(), Folder, Prefix);
 }
 
 void TFormMain::GetHtmlCodeWithMenu(const QString& Folder, const QString& Prefix, const QString& ResDir,
                                     QString& Code, QStringList* NotCopied)
 {
-    Code = MakeHtmlCodeWithMenu(SnapshotOf(*this), Folder, Prefix, ResDir, LoadMenuFromMenuFolder, NotCopied);
+    Code = MakeHtmlCodeWithMenu(CurrentBar(), Folder, Prefix, ResDir, LoadMenuFromMenuFolder, NotCopied);
 }
