@@ -161,8 +161,9 @@ QString MakeHtmlCodeWithMenu(const BarSnapshot& bar, const QString& folder, cons
     return Frame(names, script, [&](int i) {
         const BarButtonSnapshot& button = bar.Buttons[std::size_t(i)];
         const TButtonConfig& config = button.Config;
-        const QString over = HasMouseOverState(bar.StateMode) ? names.handlerCall("btnMouseOver", i) + QLatin1Char(';') : QString();
-        const QString out = HasMouseOverState(bar.StateMode) ? names.handlerCall("btnMouseOut", i) + QLatin1Char(';') : QString();
+        const bool rollsOver = HasMouseOverState(bar.StateMode);
+        const QString over = rollsOver ? names.handlerCall("btnMouseOver", i) + QLatin1Char(';') : QString();
+        const QString out = rollsOver ? names.handlerCall("btnMouseOut", i) + QLatin1Char(';') : QString();
         const QString down = HasPressedState(bar.StateMode)
             ? QLatin1String(" onMouseDown=\"") + names.handlerCall("btnMouseDown", i) + QLatin1Char('"')
             : QString();

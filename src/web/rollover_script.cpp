@@ -85,15 +85,16 @@ void AppendBlockLines(QString& code, const ScriptLine (&lines)[N], BarStateMode 
 
 } // namespace
 
-void AppendRolloverPreload(QString& code, const QString& prefix, BarStateMode stateMode, int buttonCount, int pressedIndex,
-                           const QString& imgPath)
+void AppendRolloverPreload(QString& code, const QString& prefix, BarStateMode stateMode, int buttonCount,
+                           int pressedIndex, const QString& imgPath)
 {
     AppendBlockLines(code, kPreload, stateMode,
                      {{'P', prefix}, {'N', QString::number(buttonCount)}, {'K', QString::number(pressedIndex)}});
     AppendRolloverPreloadLoop(code, prefix, stateMode, QLatin1Char('\'') + imgPath);
 }
 
-void AppendRolloverPreloadLoop(QString& code, const QString& prefix, BarStateMode stateMode, const QString& sourceStart)
+void AppendRolloverPreloadLoop(QString& code, const QString& prefix, BarStateMode stateMode,
+                               const QString& sourceStart)
 {
     AppendBlockLines(code, kPreloadLoop, stateMode, {{'P', prefix}, {'F', sourceStart}});
 }

@@ -13,13 +13,14 @@
 // The globals and the preloading loop. pressedIndex names the image the
 // toggle mode starts with pressed; imgPath goes in front of every file name
 // (the folder with its "/", or empty).
-void AppendRolloverPreload(QString& code, const QString& prefix, BarStateMode stateMode, int buttonCount, int pressedIndex,
-                           const QString& imgPath);
+void AppendRolloverPreload(QString& code, const QString& prefix, BarStateMode stateMode, int buttonCount,
+                           int pressedIndex, const QString& imgPath);
 
 // The preloading loop alone, for a script that declares the globals itself.
 // sourceStart is the script expression up to the image's file name, ending
 // inside an opened single-quoted string: "'images/" or "imgFolder + '/".
-void AppendRolloverPreloadLoop(QString& code, const QString& prefix, BarStateMode stateMode, const QString& sourceStart);
+void AppendRolloverPreloadLoop(QString& code, const QString& prefix, BarStateMode stateMode,
+                               const QString& sourceStart);
 
 // The three handlers (btnMouseOut, btnMouseOver and, from "3 state" on,
 // btnMouseDown); in "3 state toggle" the pressed image ignores them all.

@@ -180,7 +180,8 @@ TEST(ImageExportWriting, ReplacesEarlierFilesAndStopsAtTheFirstFailure)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("two_0.bmp")));
 
     const Status written =
-        WriteButtonImageFiles(dir.path(), {Row("one", s), Row("two", s), Row("three", s)}, BarStateMode::OneState, ImageFileFormat::Bmp);
+        WriteButtonImageFiles(dir.path(), {Row("one", s), Row("two", s), Row("three", s)}, BarStateMode::OneState,
+                              ImageFileFormat::Bmp);
     ASSERT_FALSE(written.ok());
     EXPECT_TRUE(written.message().contains(QStringLiteral("two_0.bmp"))) << written.message().toStdString();
     EXPECT_EQ(QFileInfo(dir.filePath("one_0.bmp")).size(), EncodeBmp(s.normal).size());

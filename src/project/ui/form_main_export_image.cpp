@@ -23,7 +23,8 @@ void TFormMain::TbnExportImageClick()
     for (std::size_t i = 0; i < rows.size() && i < buttons.size(); ++i)
         rows[i].states = {&buttons[i]->NormalImage, &buttons[i]->HotImage, &buttons[i]->DownImage};
     const QString folder = FormExportImage->Directory();
-    if (const Status written = WriteButtonImageFiles(folder, rows, StateModeOfIndex(CmbState->currentIndex()), FormExportImage->Format());
+    const BarStateMode stateMode = StateModeOfIndex(CmbState->currentIndex());
+    if (const Status written = WriteButtonImageFiles(folder, rows, stateMode, FormExportImage->Format());
         !written) {
         Desktop().showError(this, written.message());
         return;
