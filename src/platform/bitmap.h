@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A 24-bit picture as the image algorithms expect it: rows from top to
@@ -18,6 +19,25 @@ public:
     // A width x height picture filled with black. Negative sizes count as 0.
     Bitmap(int width, int height);
     Bitmap(int width, int height, TColor fill);
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    // A moved-from picture is empty, never a size without pixels.
+    Bitmap(Bitmap&& other) noexcept
+        : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+          pixels_(std::move(other.pixels_))
+    {
+        other.pixels_.clear();
+    }
+    Bitmap& operator=(Bitmap&& other) noexcept
+    {
+        if (this != &other) {
+            width_ = std::exchange(other.width_, 0);
+            height_ = std::exchange(other.height_, 0);
+            pixels_ = std::move(other.pixels_);
+            other.pixels_.clear();
+        }
+        return *this;
+    }
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -47,10 +47,11 @@ QByteArray EncodeBmp(const Bitmap& bitmap)
 namespace {
 
 constexpr int kMaxSide = 16384;
-// An RLE image may cover far more pixels than its bytes; beyond this floor
-// the picture must be in proportion to the data that draws it.
-constexpr std::int64_t kRlePixelFloor = std::int64_t(1) << 22;
-constexpr std::int64_t kRlePixelsPerByte = 256;
+// A run-length picture may leave pixels undrawn (black), but one beyond
+// this floor must have at least a sixteenth of its pixels painted by its
+// codes: end-of-line and move codes skip whole rows for a few bytes.
+constexpr std::int64_t kRlePixelFloor = std::int64_t(1) << 20;
+constexpr std::int64_t kRleAreaPerPaintedPixel = 16;
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6 };
 
@@ -194,41 +195,35 @@ Status readUncompressed(ByteReader& in, Image& img)
 
 // Run-length pictures: runs of one index (alternating two for 4 bits),
 // literal runs padded to 16 bits, and the escapes end of line, end of
-// picture and move by (dx, dy). Pixels never drawn stay black.
-Status readRunLength(ByteReader& in, Image& img, qsizetype dataSize)
+// picture and move by (dx, dy). Pixels never drawn stay black. The walk
+// checks every code against the picture's bounds and hands each run to
+// paint(row, x, count, indexAt), where indexAt(i) is the run's i-th colour
+// index; paint returns an error to stop the walk, or success.
+template <class Paint>
+Status walkRunLength(const std::uint8_t* data, qsizetype dataSize, bool four, int width, int height, Paint&& paint)
 {
-    const bool four = img.h.bits == 4;
-    const int width = img.out.width();
-    const std::size_t paletteSize = img.palette.size();
-    ByteReader rle(in.peek(dataSize), dataSize);
+    ByteReader rle(data, dataSize);
     int x = 0;
     int r = 0;
-    const Error runPastRow = bad(QObject::tr("a compressed run goes past the end of its row."));
-    const Error runPastImage = bad(QObject::tr("a compressed run goes past the end of the picture."));
-    const Error cutShort = bad(QObject::tr("the compressed pixel data is cut short."));
-
-    auto draw = [&](unsigned index) -> bool {
-        if (index >= paletteSize)
-            return false;
-        putColor(img.row(r) + 3 * x, img.palette[index]);
-        ++x;
-        return true;
-    };
+    auto runPastRow = [] { return bad(QObject::tr("a compressed run goes past the end of its row.")); };
+    auto runPastImage = [] { return bad(QObject::tr("a compressed run goes past the end of the picture.")); };
+    auto cutShort = [] { return bad(QObject::tr("the compressed pixel data is cut short.")); };
 
     while (!rle.atEnd()) {
         std::uint8_t count = 0, value = 0;
         if (!rle.readU8(count) || !rle.readU8(value))
-            return cutShort;
+            return cutShort();
         if (count > 0) {
-            if (r >= img.height)
-                return runPastImage;
+            if (r >= height)
+                return runPastImage();
             if (x + count > width)
-                return runPastRow;
-            for (int i = 0; i < count; ++i) {
-                const unsigned index = four ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value;
-                if (!draw(index))
-                    return indexBeyondTable(index, paletteSize);
-            }
+                return runPastRow();
+            const Status painted = paint(r, x, int(count), [four, value](int i) -> unsigned {
+                return four ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value;
+            });
+            if (!painted)
+                return painted;
+            x += count;
             continue;
         }
         switch (value) {
@@ -241,11 +236,11 @@ Status readRunLength(ByteReader& in, Image& img, qsizetype dataSize)
         case 2: { // move
             std::uint8_t dx = 0, dy = 0;
             if (!rle.readU8(dx) || !rle.readU8(dy))
-                return cutShort;
+                return cutShort();
             x += dx;
             r += dy;
-            if (x > width || r > img.height)
-                return runPastImage;
+            if (x > width || r > height)
+                return runPastImage();
             break;
         }
         default: { // literal run of value pixels
@@ -254,16 +249,17 @@ Status readRunLength(ByteReader& in, Image& img, qsizetype dataSize)
             const qsizetype padded = (bytes + 1) & ~qsizetype(1);
             const std::uint8_t* p = rle.peek(padded);
             if (!p)
-                return cutShort;
-            if (r >= img.height)
-                return runPastImage;
+                return cutShort();
+            if (r >= height)
+                return runPastImage();
             if (x + n > width)
-                return runPastRow;
-            for (int i = 0; i < n; ++i) {
-                const unsigned index = four ? (i % 2 == 0 ? p[i / 2] >> 4 : p[i / 2] & 0x0F) : p[i];
-                if (!draw(index))
-                    return indexBeyondTable(index, paletteSize);
-            }
+                return runPastRow();
+            const Status painted = paint(r, x, n, [four, p](int i) -> unsigned {
+                return four ? (i % 2 == 0 ? p[i / 2] >> 4 : p[i / 2] & 0x0F) : p[i];
+            });
+            if (!painted)
+                return painted;
+            x += n;
             (void)rle.skip(padded);
             break;
         }
@@ -271,6 +267,37 @@ Status readRunLength(ByteReader& in, Image& img, qsizetype dataSize)
     }
     // Data that stops without the end-of-picture escape keeps what it drew.
     return success();
+}
+
+// How many pixels the codes paint, after checking them all. The escapes
+// that skip pixels cost a few bytes for up to a whole picture, so only the
+// painted pixels say how large a picture the data really describes.
+Result<std::int64_t> paintedPixels(const std::uint8_t* data, qsizetype dataSize, bool four, int width, int height)
+{
+    std::int64_t painted = 0;
+    const Status walked = walkRunLength(data, dataSize, four, width, height, [&painted](int, int, int n, auto) {
+        painted += n;
+        return success();
+    });
+    if (!walked)
+        return walked.error();
+    return painted;
+}
+
+Status readRunLength(ByteReader& in, Image& img, qsizetype dataSize)
+{
+    const std::size_t paletteSize = img.palette.size();
+    return walkRunLength(in.peek(dataSize), dataSize, img.h.bits == 4, img.out.width(), img.height,
+                         [&](int r, int x, int n, auto indexAt) -> Status {
+                             std::uint8_t* dst = img.row(r) + 3 * x;
+                             for (int i = 0; i < n; ++i, dst += 3) {
+                                 const unsigned index = indexAt(i);
+                                 if (index >= paletteSize)
+                                     return indexBeyondTable(index, paletteSize);
+                                 putColor(dst, img.palette[index]);
+                             }
+                             return success();
+                         });
 }
 
 Result<Header> readHeader(ByteReader& in)
@@ -327,6 +354,12 @@ Result<Header> readHeader(ByteReader& in)
 } // namespace
 
 Result<Bitmap> DecodeBmp(const QByteArray& bytes)
+{
+    PictureBudget any(kMaxSide, std::int64_t(kMaxSide) * kMaxSide);
+    return DecodeBmp(bytes, any);
+}
+
+Result<Bitmap> DecodeBmp(const QByteArray& bytes, PictureBudget& budget)
 {
     ByteReader in(bytes);
     std::uint8_t b = 0, m = 0;
@@ -398,10 +431,16 @@ Result<Bitmap> DecodeBmp(const QByteArray& bytes)
     if (runLength) {
         if (h.imageSize != 0 && qsizetype(h.imageSize) < rleSize)
             rleSize = qsizetype(h.imageSize);
+        const Result<std::int64_t> painted =
+            paintedPixels(in.peek(rleSize), rleSize, h.compression == kRle4, h.width, int(height));
+        if (!painted)
+            return painted.error();
         const std::int64_t pixels = std::int64_t(h.width) * height;
-        if (pixels > kRlePixelFloor && pixels > std::int64_t(rleSize) * kRlePixelsPerByte)
-            return bad(QObject::tr("its compressed data (%1 bytes) is far too short for %2 x %3 pixels.")
+        if (pixels > kRlePixelFloor && pixels > *painted * kRleAreaPerPaintedPixel)
+            return bad(QObject::tr("its compressed data (%1 bytes) paints %2 pixels, far too short for %3 x %4 "
+                                   "pixels.")
                            .arg(rleSize)
+                           .arg(*painted)
                            .arg(h.width)
                            .arg(height));
     } else {
@@ -412,6 +451,9 @@ Result<Bitmap> DecodeBmp(const QByteArray& bytes)
                            .arg(in.remaining()));
     }
 
+    const Status fits = budget.take(h.width, int(height));
+    if (!fits)
+        return unsupported(fits.message());
     Bitmap out(h.width, int(height));
     Image img{h, out, int(height), h.height < 0, palette};
     const Status read = runLength ? readRunLength(in, img, rleSize) : readUncompressed(in, img);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/picture_budget.h"
 #include "platform/result.h"
 
 #include <QByteArray>
@@ -9,6 +10,10 @@
 // 40-byte information header, rows padded to 4 bytes. Reading takes every
 // common variant (1, 4, 8, 16, 24, 32 bits; RLE4, RLE8; bit fields;
 // top-down rows; the 12-byte core header) and refuses anything malformed
-// with a message, before allocating more than the file can fill.
+// with a message, before allocating more than the file can fill: a
+// run-length picture must paint a fair share of the pixels it claims.
 QByteArray EncodeBmp(const Bitmap& bitmap);
+// Any picture up to 16384 pixels on a side.
 Result<Bitmap> DecodeBmp(const QByteArray& bytes);
+// A picture within what is left of budget, which it is charged.
+Result<Bitmap> DecodeBmp(const QByteArray& bytes, PictureBudget& budget);

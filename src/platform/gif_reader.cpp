@@ -63,7 +63,7 @@ bool ReadFrameRows(GifFileType* gif, int width, int height, bool interlaced, std
 
 } // namespace
 
-Result<QImage> DecodeGif(const QByteArray& bytes)
+Result<QImage> DecodeGif(const QByteArray& bytes, PictureBudget* budget)
 {
     MemorySource source{&bytes};
     int openError = 0;
@@ -108,6 +108,11 @@ Result<QImage> DecodeGif(const QByteArray& bytes)
     const int screenHeight = std::max<int>(gif->SHeight, frame.Top + frame.Height);
     if (qint64(screenWidth) * screenHeight > kMaxPixels)
         return failure(QStringLiteral("The GIF image is too large."));
+    if (budget) {
+        const Status fits = budget->take(screenWidth, screenHeight);
+        if (!fits)
+            return failure(QStringLiteral("The GIF image cannot be read: %1").arg(fits.message()));
+    }
     const ColorMapObject* colors = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!colors || colors->ColorCount <= 0 || !colors->Colors)
         return failure(QStringLiteral("The GIF image has no colour table."));

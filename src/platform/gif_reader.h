@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/picture_budget.h"
 #include "platform/result.h"
 
 #include <QByteArray>
@@ -10,5 +11,6 @@
 // header is too small), the frame at its offset, the frame's transparent
 // colour and everything outside the frame fully transparent. Anything
 // malformed or larger than the caps gives an error; nothing is allocated
-// beyond what the header sizes allow after they are checked.
-Result<QImage> DecodeGif(const QByteArray& bytes);
+// beyond what the header sizes allow after they are checked. With a budget,
+// the screen is charged to it before its pixels are allocated.
+Result<QImage> DecodeGif(const QByteArray& bytes, PictureBudget* budget = nullptr);

@@ -69,7 +69,8 @@ void LimitScans(j_common_ptr info)
 // the row buffer and the image, which are only resized here by plain calls
 // before any library call that could jump past them.
 bool Decompress(jpeg_decompress_struct& info, JumpingErrorManager& errors, const QByteArray& bytes,
-                QImage& image, std::vector<JSAMPLE>& row, jpeg_progress_mgr& progress, bool& tooLarge)
+                QImage& image, std::vector<JSAMPLE>& row, jpeg_progress_mgr& progress, bool& tooLarge,
+                PictureBudget* budget, Status& fits)
 {
     if (setjmp(errors.jump))
         return false;
@@ -86,6 +87,11 @@ bool Decompress(jpeg_decompress_struct& info, JumpingErrorManager& errors, const
     }
     if ((long long)info.image_width * info.image_height > kMinPixelsPerByte * (long long)bytes.size())
         return false;
+    if (budget) {
+        fits = budget->take(int(info.image_width), int(info.image_height));
+        if (!fits)
+            return false;
+    }
     info.mem->max_memory_to_use =
         long(std::max(kWorkBytesFloor, kWorkBytesPerPixel * info.image_width * info.image_height));
     jpeg_start_decompress(&info);
@@ -119,7 +125,7 @@ bool Decompress(jpeg_decompress_struct& info, JumpingErrorManager& errors, const
 
 } // namespace
 
-Result<QImage> DecodeJpeg(const QByteArray& bytes)
+Result<QImage> DecodeJpeg(const QByteArray& bytes, PictureBudget* budget)
 {
     if (bytes.size() < 4 || quint8(bytes[0]) != 0xFF || quint8(bytes[1]) != 0xD8)
         return failure(QStringLiteral("The file is not a JPEG image."));
@@ -136,10 +142,13 @@ Result<QImage> DecodeJpeg(const QByteArray& bytes)
     QImage image;
     std::vector<JSAMPLE> row;
     bool tooLarge = false;
-    const bool ok = Decompress(info, errors, bytes, image, row, progress, tooLarge);
+    Status fits = success();
+    const bool ok = Decompress(info, errors, bytes, image, row, progress, tooLarge, budget, fits);
     jpeg_destroy_decompress(&info); // safe also when creation failed: it checks what exists
     if (tooLarge)
         return failure(QStringLiteral("The JPEG image is too large."));
+    if (!fits)
+        return failure(QStringLiteral("The JPEG image cannot be read: %1").arg(fits.message()));
     if (errors.tooManyScans)
         return failure(QStringLiteral("The JPEG image has too many scans."));
     if (!ok)

@@ -49,8 +49,13 @@ TButtonListNode* TButtonList::append(std::unique_ptr<WebButtonModel> button)
     Entry e{std::make_unique<TButtonListNode>(), std::move(button)};
     e.node->Button = e.button.get();
     e.button->ListNode = e.node.get();
+    // Only the old tail's link changes: relinking the whole list here made
+    // building a list of n buttons take n * n steps.
+    TButtonListNode* prev = entries_.empty() ? nullptr : entries_.back().node.get();
+    e.node->Prev = prev;
+    if (prev)
+        prev->Next = e.node.get();
     entries_.push_back(std::move(e));
-    relink();
     return entries_.back().node.get();
 }
 

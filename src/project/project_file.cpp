@@ -26,13 +26,13 @@ void WriteTemplateBlock(ByteWriter& out, TTemplateConfig& tpl)
     WriteStateBlocks(out, tpl);
 }
 
-Status ReadTemplateBlock(ByteReader& in, TTemplateConfig& tpl, ProjectLayout layout)
+Status ReadTemplateBlock(ByteReader& in, TTemplateConfig& tpl, ProjectLayout layout, PictureBudget& budget)
 {
     const Status settings = ReadTemplateSettings(
         in, tpl, layout == ProjectLayout::Version3 ? TemplateSettingsLayout::Current : TemplateSettingsLayout::Older);
     if (!settings)
         return settings;
-    return ReadStateBlocks(in, tpl);
+    return ReadStateBlocks(in, tpl, budget);
 }
 
 Error buttonError(int index, const QString& message)
@@ -88,10 +88,12 @@ Result<TProject> ReadProject(const QByteArray& bytes)
     project.BackColor = TColor(backColor);
 
     // One button after the other: a count larger than the file ends in a
-    // shortage, never in a huge allocation.
+    // shortage, never in a huge allocation. The state images of all buttons
+    // share one budget.
+    PictureBudget budget = StateImageBudget();
     for (std::int32_t i = 0; i < count; ++i) {
         TProjectButton button;
-        Status read = ReadTemplateBlock(in, button.Template, layout);
+        Status read = ReadTemplateBlock(in, button.Template, layout, budget);
         if (!read)
             return buttonError(int(i), read.message());
         read = ReadButtonConfig(in, button.Config, layout);

@@ -84,19 +84,20 @@ QString MakeIconPathRelative(const QString& path)
 
 Result<QImage> DecodeIconFile(const QByteArray& bytes, int fileType)
 {
+    PictureBudget budget(kMaxIconSide, qint64(kMaxIconSide) * kMaxIconSide);
     switch (fileType) {
     case kImageFileGif:
-        return DecodeGif(bytes);
+        return DecodeGif(bytes, &budget);
     case kImageFileIco:
         return DecodeIco(bytes, QSize(16, 16));
     case kImageFileBmp: {
-        Result<Bitmap> bitmap = DecodeBmp(bytes);
+        Result<Bitmap> bitmap = DecodeBmp(bytes, budget);
         if (!bitmap)
             return bitmap.error();
         return bitmap->toImage();
     }
     case kImageFileJpeg:
-        return DecodeJpeg(bytes);
+        return DecodeJpeg(bytes, &budget);
     default:
         return failure(QStringLiteral("The file is not a picture that can be used as an icon."));
     }

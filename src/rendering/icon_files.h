@@ -31,6 +31,11 @@ QString ExpandIconPath(const QString& path);
 // "\" as separator ("..\" steps out of it when the file lies elsewhere).
 QString MakeIconPathRelative(const QString& path);
 
+// Button icons are some 16 to 64 pixels square; one larger than this on a
+// side is refused before its pixels are allocated (the button would grow to
+// its size).
+inline constexpr int kMaxIconSide = 4096;
+
 // An icon picture ready to draw at its own size: GIF (first frame, its
 // transparent colour honoured), ICO (the 16 x 16 image, else the nearest
 // size scaled to 16 x 16; transparency honoured), BMP and JPEG (opaque).

@@ -2,13 +2,16 @@
 
 #include <cassert>
 #include <tuple>
+#include <utility>
 
 namespace {
 
 // The value parts of a template (everything but the library's links).
-void copyContent(TTemplateConfig& to, const TTemplateConfig& from)
+// From is a const reference to copy them, a plain record to move them.
+template <class From>
+void takeContent(TTemplateConfig& to, From&& from)
 {
-    to.Name = from.Name;
+    to.Name = std::forward<From>(from).Name;
     to.ImageCount = from.ImageCount;
     to.StateImage1 = from.StateImage1;
     to.StateImage2 = from.StateImage2;
@@ -29,11 +32,11 @@ void copyContent(TTemplateConfig& to, const TTemplateConfig& from)
     to.Brightness = from.Brightness;
     to.Contrast = from.Contrast;
     to.StateSize1 = from.StateSize1;
-    to.StateBitmap1 = from.StateBitmap1;
+    to.StateBitmap1 = std::forward<From>(from).StateBitmap1;
     to.StateSize2 = from.StateSize2;
-    to.StateBitmap2 = from.StateBitmap2;
+    to.StateBitmap2 = std::forward<From>(from).StateBitmap2;
     to.StateSize3 = from.StateSize3;
-    to.StateBitmap3 = from.StateBitmap3;
+    to.StateBitmap3 = std::forward<From>(from).StateBitmap3;
 }
 
 template <class T>
@@ -47,14 +50,26 @@ T& pick(int n, T& a, T& b, T& c)
 
 TTemplateConfig::TTemplateConfig(const TTemplateConfig& other)
 {
-    copyContent(*this, other);
+    takeContent(*this, other);
 }
 
 // The target keeps its own place in the library (thumbnail, theme, chain).
 TTemplateConfig& TTemplateConfig::operator=(const TTemplateConfig& other)
 {
     if (this != &other)
-        copyContent(*this, other);
+        takeContent(*this, other);
+    return *this;
+}
+
+TTemplateConfig::TTemplateConfig(TTemplateConfig&& other) noexcept
+{
+    takeContent(*this, std::move(other));
+}
+
+TTemplateConfig& TTemplateConfig::operator=(TTemplateConfig&& other) noexcept
+{
+    if (this != &other)
+        takeContent(*this, std::move(other));
     return *this;
 }
 
@@ -72,13 +87,19 @@ const Bitmap& TTemplateConfig::stateBitmap(int n) const
     return const_cast<TTemplateConfig*>(this)->stateBitmap(n);
 }
 
-bool SameTemplateLook(const TTemplateConfig& a, const TTemplateConfig& b)
+bool SameTemplateSettings(const TTemplateConfig& a, const TTemplateConfig& b)
 {
-    auto look = [](const TTemplateConfig& t) {
+    auto settings = [](const TTemplateConfig& t) {
         return std::tie(t.ImageCount, t.StateImage1, t.StateImage2, t.StateImage3, t.HorEdge1, t.VerEdge1, t.HorEdge2,
                         t.VerEdge2, t.HorEdge3, t.VerEdge3, t.RedSource, t.GreenSource, t.BlueSource,
                         t.TransparentColor, t.Invert, t.AdjustColor, t.AdjustColorValue, t.Brightness, t.Contrast,
-                        t.StateSize1, t.StateSize2, t.StateSize3, t.StateBitmap1, t.StateBitmap2, t.StateBitmap3);
+                        t.StateSize1, t.StateSize2, t.StateSize3);
     };
-    return look(a) == look(b);
+    return settings(a) == settings(b);
+}
+
+bool SameTemplateLook(const TTemplateConfig& a, const TTemplateConfig& b)
+{
+    return SameTemplateSettings(a, b) && a.StateBitmap1 == b.StateBitmap1 && a.StateBitmap2 == b.StateBitmap2 &&
+           a.StateBitmap3 == b.StateBitmap3;
 }

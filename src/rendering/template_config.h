@@ -58,6 +58,10 @@ struct TTemplateConfig {
     TTemplateConfig() = default;
     TTemplateConfig(const TTemplateConfig& other);
     TTemplateConfig& operator=(const TTemplateConfig& other);
+    // Moving hands the images over without copying them; the links stay
+    // behind as in a copy, and the moved-from record has no images.
+    TTemplateConfig(TTemplateConfig&& other) noexcept;
+    TTemplateConfig& operator=(TTemplateConfig&& other) noexcept;
 
     // State n (1..3) accessors, so loops need not spell out each field.
     std::int32_t& stateImage(int n);
@@ -78,3 +82,5 @@ struct TTemplateConfig {
 // Whether two templates draw the same: every setting, stored size and state
 // image equal; the name and the library links do not count.
 bool SameTemplateLook(const TTemplateConfig& a, const TTemplateConfig& b);
+// The same without comparing the state images.
+bool SameTemplateSettings(const TTemplateConfig& a, const TTemplateConfig& b);

@@ -105,7 +105,7 @@ void WriteStateBlocks(ByteWriter& out, TTemplateConfig& tpl)
     }
 }
 
-Status ReadStateBlocks(ByteReader& in, TTemplateConfig& tpl)
+Status ReadStateBlocks(ByteReader& in, TTemplateConfig& tpl, PictureBudget& budget)
 {
     std::array<std::optional<Bitmap>, 3> images;
     std::array<std::int32_t, 3> sizes{};
@@ -125,7 +125,7 @@ Status ReadStateBlocks(ByteReader& in, TTemplateConfig& tpl)
         Bitmap image;
         if (size > 0) {
             Result<Bitmap> decoded =
-                DecodeBmp(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size));
+                DecodeBmp(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size), budget);
             if (!decoded)
                 return failure(QObject::tr("The %1 state image cannot be read: %2")
                                    .arg(QLatin1String(stateName(n)), decoded.message()));
@@ -168,7 +168,8 @@ Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream)
     Status read = ReadTemplateSettings(in, work, current ? TemplateSettingsLayout::Current : TemplateSettingsLayout::Older);
     if (!read)
         return read;
-    read = ReadStateBlocks(in, work);
+    PictureBudget budget = StateImageBudget();
+    read = ReadStateBlocks(in, work, budget);
     if (!read)
         return read;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/byte_stream.h"
+#include "platform/picture_budget.h"
 #include "platform/result.h"
 #include "rendering/template_config.h"
 
@@ -40,10 +41,21 @@ void WriteTemplateSettings(ByteWriter& out, const TTemplateConfig& tpl);
 // leaves tpl unchanged.
 Status ReadTemplateSettings(ByteReader& in, TTemplateConfig& tpl, TemplateSettingsLayout layout);
 
+// What the state images of one opened file (a template, a whole project, a
+// bitmap strip) may take. Button states are a few hundred pixels wide, and
+// the files we write hold them uncompressed, so a project file at its size
+// cap holds some twenty million pixels and every file we write reads back
+// within these. A state beyond them is refused before its pixels are
+// allocated.
+inline constexpr int kMaxStateImageSide = 4096;
+inline constexpr qint64 kMaxStatePixelsPerFile = qint64(32) * 1024 * 1024;
+inline PictureBudget StateImageBudget() { return PictureBudget(kMaxStateImageSide, kMaxStatePixelsPerFile); }
+
 // One block per state whose StateImageN is above 0: a 32-bit length, then
 // the image as a BMP file. An empty image is written with length 0 and reads
 // back empty. Sets StateSizeN of the states written.
 void WriteStateBlocks(ByteWriter& out, TTemplateConfig& tpl);
-// Reads the blocks of the states that tpl's StateImageN names as present.
-// Absent states keep their size and image. On an error nothing changes.
-Status ReadStateBlocks(ByteReader& in, TTemplateConfig& tpl);
+// Reads the blocks of the states that tpl's StateImageN names as present,
+// each image charged to budget. Absent states keep their size and image. On
+// an error nothing changes.
+Status ReadStateBlocks(ByteReader& in, TTemplateConfig& tpl, PictureBudget& budget);

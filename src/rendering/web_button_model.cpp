@@ -3,10 +3,30 @@
 #include "rendering/button_render.h"
 #include "rendering/selection_frame.h"
 
-#include <algorithm>
+#include <QHash>
 
-WebButtonModel::WebButtonModel(const TTemplateConfig& tpl, const TButtonConfig& config)
-    : Template(tpl), Config(ButtonConfigCopy(config)),
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Stands for a state image in the check whether a render can be kept: two
+// pictures of one size with equal fingerprints are taken as equal.
+std::size_t Fingerprint(const Bitmap& image)
+{
+    const std::size_t bytes = std::size_t(image.bytesPerLine()) * std::size_t(image.height());
+    return qHashMulti(qHashBits(image.bits(), bytes), image.width(), image.height());
+}
+
+std::array<std::size_t, 3> ImageFingerprints(const TTemplateConfig& tpl)
+{
+    return {Fingerprint(tpl.StateBitmap1), Fingerprint(tpl.StateBitmap2), Fingerprint(tpl.StateBitmap3)};
+}
+
+} // namespace
+
+WebButtonModel::WebButtonModel(TTemplateConfig tpl, const TButtonConfig& config)
+    : Template(std::move(tpl)), Config(ButtonConfigCopy(config)),
       controlSize_(std::max(config.Width, 0), std::max(config.Height, 0))
 {
 }
@@ -16,13 +36,23 @@ void WebButtonModel::RenderStates()
     // Icons are cached by file: an unchanged file gives the same image key,
     // a changed one a new key.
     const ButtonStateIcons icons = LoadStateIcons(Template, Config);
+    const std::array<std::size_t, 3> imageHashes = ImageFingerprints(Template);
     if (rendered_ && Config == renderedConfig_ && icons.normal.cacheKey() == renderedNormalIcon_ &&
-        icons.hot.cacheKey() == renderedHotIcon_ && SameTemplateLook(Template, renderedTemplate_))
+        icons.hot.cacheKey() == renderedHotIcon_ && imageHashes == renderedImageHashes_ &&
+        SameTemplateSettings(Template, renderedTemplate_))
         return;
     RenderButtonStates(Template, Config, icons, NormalImage, HotImage, DownImage);
     rendered_ = true;
     ++renderCount_;
+    // The settings are kept without a copy of the images: they step aside
+    // while the record is copied.
+    std::array<Bitmap, 3> images;
+    for (int n = 1; n <= 3; ++n)
+        images[std::size_t(n - 1)] = std::move(Template.stateBitmap(n));
     renderedTemplate_ = Template;
+    for (int n = 1; n <= 3; ++n)
+        Template.stateBitmap(n) = std::move(images[std::size_t(n - 1)]);
+    renderedImageHashes_ = imageHashes;
     renderedConfig_ = Config;
     renderedNormalIcon_ = icons.normal.cacheKey();
     renderedHotIcon_ = icons.hot.cacheKey();

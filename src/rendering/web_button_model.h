@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct TButtonListNode;
@@ -19,10 +21,11 @@ struct TButtonListNode;
 // the mouse works on this class only.
 class WebButtonModel {
 public:
-    // Takes deep copies: the template's name, settings, sizes and images
-    // (never its library links), and every setting but the three "Size fit to
-    // largest" fields, which stay 0. The caller keeps what it passed.
-    WebButtonModel(const TTemplateConfig& tpl, const TButtonConfig& config);
+    // Takes the template's name, settings, sizes and images (never its
+    // library links; a record handed over with std::move gives its images up
+    // rather than have them copied), and a copy of every setting but the
+    // three "Size fit to largest" fields, which stay 0.
+    WebButtonModel(TTemplateConfig tpl, const TButtonConfig& config);
     virtual ~WebButtonModel() = default;
     WebButtonModel(const WebButtonModel&) = delete;
     WebButtonModel& operator=(const WebButtonModel&) = delete;
@@ -90,10 +93,13 @@ private:
     bool showHint_ = false;
     QString hint_;
 
-    // What the state images were last drawn from.
+    // What the state images were last drawn from. The template is kept
+    // without its images, which a fingerprint each stands for, so a button
+    // holds its template's images once.
     bool rendered_ = false;
     int renderCount_ = 0;
     TTemplateConfig renderedTemplate_;
+    std::array<std::size_t, 3> renderedImageHashes_{};
     TButtonConfig renderedConfig_;
     qint64 renderedNormalIcon_ = 0;
     qint64 renderedHotIcon_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/bmp_codec.h"
 #include "platform/read_file.h"
+#include "rendering/template_file.h"
 
 #include <QDir>
 
@@ -30,7 +31,9 @@ Result<Bitmap> LoadStripFile(const QString& path)
     const Result<QByteArray> bytes = ReadWholeFile(path, kMaxStripFileBytes);
     if (!bytes)
         return failure(QStringLiteral("Could not read the bitmap file \"%1\": %2").arg(shown, bytes.message()));
-    Result<Bitmap> strip = DecodeBmp(*bytes);
+    // Every state cut from the strip must be one a template file can hold.
+    PictureBudget budget = StateImageBudget();
+    Result<Bitmap> strip = DecodeBmp(*bytes, budget);
     if (!strip)
         return failure(QStringLiteral("The file \"%1\" is not a readable bitmap: %2").arg(shown, strip.message()));
     return strip;

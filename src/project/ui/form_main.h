@@ -137,10 +137,11 @@ public:
     void RelayoutButtons(bool refreshPreview);
     void ShowSelectedButtonOptions();
     void ApplyOptionsToSelected();
-    // Creates a canvas button from copies of tpl and config, appends it at
-    // the tail of ButtonList and lets it answer the mouse. It stays hidden,
-    // unselected and unrendered until the caller selects it and lays out.
-    TWebButton* AppendButton(const TTemplateConfig& tpl, const TButtonConfig& config);
+    // Creates a canvas button from tpl (moved in, its images are handed over)
+    // and a copy of config, appends it at the tail of ButtonList and lets it
+    // answer the mouse. It stays hidden, unselected and unrendered until the
+    // caller selects it and lays out.
+    TWebButton* AppendButton(TTemplateConfig tpl, const TButtonConfig& config);
     // The first template of the first theme, null when there is none.
     const TTemplateConfig* FirstTemplateOfFirstTheme() const;
     // "Auto refresh preview" of the preview window.

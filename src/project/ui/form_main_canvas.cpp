@@ -55,9 +55,9 @@ bool TFormMain::AutoRefreshPreview() const
     return check && check->isChecked();
 }
 
-TWebButton* TFormMain::AppendButton(const TTemplateConfig& tpl, const TButtonConfig& config)
+TWebButton* TFormMain::AppendButton(TTemplateConfig tpl, const TButtonConfig& config)
 {
-    auto button = std::make_unique<TWebButton>(ButtonListArea, tpl, config);
+    auto button = std::make_unique<TWebButton>(ButtonListArea, std::move(tpl), config);
     TWebButton* widget = button.get();
     connect(widget, &TWebButton::mouseEntered, this, [](TWebButton* b) { ButtonMouseEnter(*b); });
     connect(widget, &TWebButton::mouseLeft, this, [](TWebButton* b) { ButtonMouseLeave(*b); });

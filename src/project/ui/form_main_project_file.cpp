@@ -132,7 +132,7 @@ void TFormMain::ShowProject(TProject project)
     for (TProjectButton& b : project.Buttons) {
         if (b.Config.AutoSize)
             SizeToContent(b.Config);
-        TWebButton* button = AppendButton(b.Template, b.Config);
+        TWebButton* button = AppendButton(std::move(b.Template), b.Config);
         button->Selected = ButtonList.count() == 1 ? -1 : 0;
         button->Down = 0;
     }

@@ -3,8 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TWebButton::TWebButton(QWidget* parent, const TTemplateConfig& tpl, const TButtonConfig& config)
-    : QWidget(parent), WebButtonModel(tpl, config)
+#include <utility>
+
+TWebButton::TWebButton(QWidget* parent, TTemplateConfig tpl, const TButtonConfig& config)
+    : QWidget(parent), WebButtonModel(std::move(tpl), config)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFixedSize(ControlSize());

@@ -13,7 +13,7 @@
 class TWebButton : public QWidget, public WebButtonModel {
     Q_OBJECT
 public:
-    TWebButton(QWidget* parent, const TTemplateConfig& tpl, const TButtonConfig& config);
+    TWebButton(QWidget* parent, TTemplateConfig tpl, const TButtonConfig& config);
 
     // The press and release handlers of the button (X, Y in the button's
     // own coordinates). They report the event through the signals below;

@@ -1,0 +1,32 @@
+#include "platform/picture_budget.h"
+
+#include <QObject>
+
+namespace {
+
+// Pictures are held at three bytes per pixel; the messages give what that
+// takes, which is what the user can weigh.
+QString decodedMegabytes(qint64 pixels)
+{
+    return QString::number(double(pixels) * 3 / (1024 * 1024), 'f', 1);
+}
+
+} // namespace
+
+Status PictureBudget::take(int width, int height)
+{
+    if (width > maxSide_ || height > maxSide_)
+        return failure(QObject::tr("the picture is %1 x %2 pixels; here a picture may be at most %3 pixels on a side.")
+                           .arg(width)
+                           .arg(height)
+                           .arg(maxSide_));
+    const qint64 pixels = qint64(width) * qint64(height);
+    if (pixels > pixelsLeft())
+        return failure(QObject::tr("the picture is %1 x %2 pixels (%3 MB in memory); with it the pictures of "
+                                   "this file would take more than the %4 MB they may take together.")
+                           .arg(width)
+                           .arg(height)
+                           .arg(decodedMegabytes(pixels), decodedMegabytes(maxPixels_)));
+    used_ += pixels;
+    return success();
+}
