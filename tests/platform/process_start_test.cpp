@@ -1,9 +1,9 @@
 #include "platform/process_start.h"
 
 #include "platform/save_file.h"
+#include "support/scoped_environment.h"
 #include "support/test_files.h"
 
-#include <QByteArray>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -13,34 +13,7 @@
 
 namespace {
 
-// Sets QTWEBENGINE_DISABLE_SANDBOX as a case needs it and restores what the
-// test process had.
-class SandboxVariable {
-public:
-    explicit SandboxVariable(const char* value)
-        : hadPrevious_(qEnvironmentVariableIsSet(kName)), previous_(qgetenv(kName))
-    {
-        if (value)
-            qputenv(kName, value);
-        else
-            qunsetenv(kName);
-    }
-    ~SandboxVariable()
-    {
-        if (hadPrevious_)
-            qputenv(kName, previous_);
-        else
-            qunsetenv(kName);
-    }
-    SandboxVariable(const SandboxVariable&) = delete;
-    SandboxVariable& operator=(const SandboxVariable&) = delete;
-
-    static constexpr char kName[] = "QTWEBENGINE_DISABLE_SANDBOX";
-
-private:
-    bool hadPrevious_;
-    QByteArray previous_;
-};
+constexpr char kSandboxVariable[] = "QTWEBENGINE_DISABLE_SANDBOX";
 
 TEST(ProcessStart, SandboxGoesOffForRootOnlyAndNeverOverridesTheUser)
 {
@@ -58,15 +31,15 @@ TEST(ProcessStart, SandboxGoesOffForRootOnlyAndNeverOverridesTheUser)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "user " << c.user << " before " << (c.before ? c.before : "(unset)"));
-        SandboxVariable variable(c.before);
+        ScopedEnvironmentVariable variable(kSandboxVariable, c.before);
         const QString line = SwitchOffBrowserSandboxForRoot(c.user);
         EXPECT_EQ(!line.isEmpty(), c.said) << line.toStdString();
         if (c.said) {
-            EXPECT_TRUE(line.contains(QStringLiteral("root")) && line.contains(SandboxVariable::kName));
+            EXPECT_TRUE(line.contains(QStringLiteral("root")) && line.contains(kSandboxVariable));
         }
-        EXPECT_EQ(qEnvironmentVariableIsSet(SandboxVariable::kName), c.after != nullptr);
+        EXPECT_EQ(qEnvironmentVariableIsSet(kSandboxVariable), c.after != nullptr);
         if (c.after) {
-            EXPECT_EQ(qgetenv(SandboxVariable::kName), QByteArray(c.after));
+            EXPECT_EQ(qgetenv(kSandboxVariable), QByteArray(c.after));
         }
     }
 }
@@ -82,7 +55,7 @@ TEST(ProcessStart, SaveBeyondTheFileSizeLimitFailsWithoutEndingTheProgram)
     ASSERT_GE(child, 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_DFL);
-        SandboxVariable quiet("1"); // nothing to print as root
+        ScopedEnvironmentVariable quiet(kSandboxVariable, "1"); // nothing to print as root
         PrepareProgramProcess();
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
