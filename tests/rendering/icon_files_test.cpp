@@ -2,6 +2,7 @@
 #include "rendering/button_size.h"
 #include "rendering/icon_files.h"
 #include "support/image_fixtures.h"
+#include "support/memory_limit.h"
 #include "support/special_files.h"
 #include "support/test_files.h"
 
@@ -138,6 +139,20 @@ TEST(IconFiles, UnreadableIconsCountAsNone)
 
 // An icon path may name anything: a pipe must not block the drawing, a
 // device or an oversized file must not fill the memory.
+TEST(IconFiles, OpeningWithoutTheMemoryForTheFileIsAnError)
+{
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    ScopedProgramFolder folder;
+    const QString path = folder.path() + QStringLiteral("big.bmp");
+    ASSERT_TRUE(MakeSparseFile(path, 7 << 20));
+    const int status = RunWithLittleMemory(2 << 20, [&] {
+        const Result<QImage> read = ReadIconFile(path, kImageFileBmp);
+        return !read.ok() && read.message().contains(QStringLiteral("not enough memory"));
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ChildOutcome(status);
+}
+
 TEST(IconFiles, PipesDevicesAndOversizedFilesAreNoIcon)
 {
     ScopedProgramFolder home;

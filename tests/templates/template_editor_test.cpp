@@ -5,7 +5,10 @@
 #include "templates/template_draft.h"
 #include "templates/template_editor_rules.h"
 
+#include "support/memory_limit.h"
+#include "support/special_files.h"
 #include "support/test_files.h"
+#include "templates/library_loading.h"
 #include "template_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +155,36 @@ TEST(StripFile, ReadsABmpAndNamesTheFileWhenItCannot)
         const Result<Bitmap> failed = LoadStripFile(path);
         ASSERT_FALSE(failed);
         EXPECT_TRUE(failed.message().contains(path)) << failed.message().toStdString();
+    }
+}
+
+// A template or a bitmap strip larger than the memory left (a 12 MB file
+// with 2 MB to spare) is an error that names the file where the caller
+// does not, never the end of the program.
+TEST(StripFile, OpeningATemplateOrStripWithoutTheMemoryForItIsAnError)
+{
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    ScopedProgramFolder folder;
+    const QString path = folder.path() + QStringLiteral("big.bmp");
+    ASSERT_TRUE(MakeSparseFile(path, 12 << 20));
+    const struct {
+        const char* what;
+        std::function<QString()> open; // the error message, empty on success
+    } readers[] = {
+        {"template", [&] {
+             const auto read = LoadTemplateFile(path, QStringLiteral("big"));
+             return read.ok() ? QString() : read.message();
+         }},
+        {"strip", [&] {
+             const Result<Bitmap> read = LoadStripFile(path);
+             return read.ok() ? QString() : read.message().contains(QStringLiteral("big.bmp")) ? read.message()
+                                                                                                  : QString();
+         }},
+    };
+    for (const auto& r : readers) {
+        const int status = RunWithLittleMemory(2 << 20, [&] { return r.open().contains("not enough memory"); });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << r.what << ": " << ChildOutcome(status);
     }
 }
 
