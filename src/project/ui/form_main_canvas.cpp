@@ -75,6 +75,12 @@ TWebButton* TFormMain::AppendButton(const TTemplateConfig& tpl, const TButtonCon
     return widget;
 }
 
+void TFormMain::RecheckPointer()
+{
+    for (TWebButton* button : ButtonListArea->findChildren<TWebButton*>())
+        button->RecheckPointer();
+}
+
 void TFormMain::RelayoutButtons(bool refreshPreview)
 {
     const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
