@@ -329,24 +329,20 @@ TEST(ProjectFile, FilesOnDisk)
     EXPECT_FALSE(noFolder.ok());
 }
 
-// A project path may name anything the user picked: a pipe must not block,
-// a device or a huge file must not fill the memory.
 // A file larger than the memory left (here: a 40 MB file with 4 MB to
 // spare) is an error to report, not the end of the program.
 TEST(ProjectFile, OpeningWithoutTheMemoryForTheFileIsAnError)
 {
     if (!kAddressSpaceCanBeLimited)
         GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
-    ScopedProgramFolder folder;
-    const QString path = folder.path() + QStringLiteral("big.zdp");
-    ASSERT_TRUE(MakeSparseFile(path, 40 << 20));
-    const int status = RunWithLittleMemory(4 << 20, [&] {
+    ExpectOpeningToRunShortOfMemory(QStringLiteral("big.zdp"), 40 << 20, 4 << 20, [](const QString& path) {
         const Result<TProject> read = LoadProjectFile(path);
-        return !read.ok() && read.message().contains(QStringLiteral("not enough memory"));
+        return read.ok() ? QString() : read.message();
     });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ChildOutcome(status);
 }
 
+// A project path may name anything the user picked: a pipe must not block,
+// a device or a huge file must not fill the memory.
 TEST(ProjectFile, PipesDevicesAndOversizedFilesAreRefusedUnread)
 {
     ScopedProgramFolder folder;

@@ -143,14 +143,10 @@ TEST(IconFiles, OpeningWithoutTheMemoryForTheFileIsAnError)
 {
     if (!kAddressSpaceCanBeLimited)
         GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
-    ScopedProgramFolder folder;
-    const QString path = folder.path() + QStringLiteral("big.bmp");
-    ASSERT_TRUE(MakeSparseFile(path, 7 << 20));
-    const int status = RunWithLittleMemory(2 << 20, [&] {
+    ExpectOpeningToRunShortOfMemory(QStringLiteral("big.bmp"), 7 << 20, 2 << 20, [](const QString& path) {
         const Result<QImage> read = ReadIconFile(path, kImageFileBmp);
-        return !read.ok() && read.message().contains(QStringLiteral("not enough memory"));
+        return read.ok() ? QString() : read.message();
     });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ChildOutcome(status);
 }
 
 TEST(IconFiles, PipesDevicesAndOversizedFilesAreNoIcon)

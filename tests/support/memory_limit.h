@@ -1,9 +1,15 @@
 #pragma once
 
-// Runs a piece of a test in a child process whose address space may grow
-// only a little, so that a large allocation fails there as it does on a
-// machine without the memory (std::bad_alloc). Not under AddressSanitizer,
-// whose shadow memory cannot live within such a limit.
+// Opens a file in a child process whose address space may grow only a
+// little, so that a large allocation fails there as it does on a machine
+// without the memory (std::bad_alloc). Not under AddressSanitizer, whose
+// shadow memory cannot live within such a limit.
+
+#include "support/special_files.h"
+#include "support/test_files.h"
+
+#include <QString>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
@@ -17,10 +23,18 @@ inline constexpr bool kAddressSpaceCanBeLimited = false;
 inline constexpr bool kAddressSpaceCanBeLimited = true;
 #endif
 
-// The child's wait status; the child exits with 0 when body gives true.
-inline int RunWithLittleMemory(rlim_t headroomBytes, const std::function<bool()>& body)
+// The file fileName in a fresh program folder claims fileBytes (a hole: no
+// disk space) while the child has headroomBytes to spare; open gives the
+// error message of opening it (empty when it opened). The child must end
+// normally with an error that says the memory was short.
+inline void ExpectOpeningToRunShortOfMemory(const QString& fileName, qint64 fileBytes, rlim_t headroomBytes,
+                                            const std::function<QString(const QString& path)>& open)
 {
+    ScopedProgramFolder folder;
+    const QString path = folder.path() + fileName;
+    ASSERT_TRUE(MakeSparseFile(path, fileBytes));
     const pid_t child = fork();
+    ASSERT_GE(child, 0);
     if (child == 0) {
         long pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
@@ -28,17 +42,10 @@ inline int RunWithLittleMemory(rlim_t headroomBytes, const std::function<bool()>
         getrlimit(RLIMIT_AS, &limit);
         limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroomBytes;
         setrlimit(RLIMIT_AS, &limit);
-        _exit(body() ? 0 : 1);
+        _exit(open(path).contains(QStringLiteral("not enough memory")) ? 0 : 1);
     }
     int status = 0;
-    waitpid(child, &status, 0);
-    return status;
-}
-
-// For a test's message: how the child ended.
-inline const char* ChildOutcome(int status)
-{
-    if (WIFSIGNALED(status))
-        return "ended by a signal (the program would have ended)";
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "as expected" : "gave a different result";
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << ": the program would have ended";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no error about the memory";
 }

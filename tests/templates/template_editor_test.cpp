@@ -6,7 +6,6 @@
 #include "templates/template_editor_rules.h"
 
 #include "support/memory_limit.h"
-#include "support/special_files.h"
 #include "support/test_files.h"
 #include "templates/library_loading.h"
 #include "template_fixtures.h"
@@ -165,27 +164,17 @@ TEST(StripFile, OpeningATemplateOrStripWithoutTheMemoryForItIsAnError)
 {
     if (!kAddressSpaceCanBeLimited)
         GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
-    ScopedProgramFolder folder;
-    const QString path = folder.path() + QStringLiteral("big.bmp");
-    ASSERT_TRUE(MakeSparseFile(path, 12 << 20));
-    const struct {
-        const char* what;
-        std::function<QString()> open; // the error message, empty on success
-    } readers[] = {
-        {"template", [&] {
-             const auto read = LoadTemplateFile(path, QStringLiteral("big"));
-             return read.ok() ? QString() : read.message();
-         }},
-        {"strip", [&] {
-             const Result<Bitmap> read = LoadStripFile(path);
-             return read.ok() ? QString() : read.message().contains(QStringLiteral("big.bmp")) ? read.message()
-                                                                                                  : QString();
-         }},
-    };
-    for (const auto& r : readers) {
-        const int status = RunWithLittleMemory(2 << 20, [&] { return r.open().contains("not enough memory"); });
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << r.what << ": " << ChildOutcome(status);
-    }
+    SCOPED_TRACE("template");
+    ExpectOpeningToRunShortOfMemory(QStringLiteral("big.zdt"), 12 << 20, 2 << 20, [](const QString& path) {
+        const auto read = LoadTemplateFile(path, QStringLiteral("big"));
+        return read.ok() ? QString() : read.message();
+    });
+    SCOPED_TRACE("strip");
+    ExpectOpeningToRunShortOfMemory(QStringLiteral("big.bmp"), 12 << 20, 2 << 20, [](const QString& path) {
+        const Result<Bitmap> read = LoadStripFile(path);
+        // The strip's own messages name the file.
+        return read.ok() || !read.message().contains(QStringLiteral("big.bmp")) ? QString() : read.message();
+    });
 }
 
 TEST(TemplateDraft, NonIdentityPresetStoresTheAdjustedTransparentColourAndUnadjustedImages)
