@@ -1,6 +1,7 @@
 #include "project/project_file.h"
 
 #include "platform/byte_stream.h"
+#include "platform/out_of_memory.h"
 #include "platform/read_file.h"
 #include "platform/save_file.h"
 #include "project/bar_layout.h"
@@ -16,6 +17,11 @@ namespace {
 // Far above any real project (a hundred buttons with three states take a
 // few megabytes), low enough that a stray file never fills the memory.
 constexpr qint64 kMaxProjectFileBytes = 64 * 1024 * 1024;
+
+// Every version but the current one is the older layout of earlier
+// releases, whose versions were small numbers. A first value beyond these
+// is not a version at all: the file is of another kind (a picture, a text).
+constexpr std::int32_t kHighestOlderVersion = 255;
 
 constexpr int kHeaderValues = 7;      // version 3
 constexpr int kOlderHeaderValues = 6; // no spacing
@@ -65,7 +71,9 @@ Result<TProject> ReadProject(const QByteArray& bytes)
 {
     ByteReader in(bytes);
     std::int32_t version = 0;
-    (void)in.readI32(version);
+    if (in.readI32(version) && (version < 0 || version > kHighestOlderVersion))
+        return failure(QObject::tr("This is not a project file of Zandrel (it starts with no version this program "
+                                   "knows)."));
     const ProjectLayout layout = version == kProjectFileVersion ? ProjectLayout::Version3 : ProjectLayout::Older;
     const int headerValues = layout == ProjectLayout::Version3 ? kHeaderValues : kOlderHeaderValues;
     if (bytes.size() < headerValues * 4)
@@ -108,10 +116,12 @@ Result<TProject> ReadProject(const QByteArray& bytes)
 
 Result<TProject> LoadProjectFile(const QString& path)
 {
-    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxProjectFileBytes);
-    if (!bytes)
-        return bytes.error();
-    return ReadProject(*bytes);
+    return CatchingOutOfMemory([&]() -> Result<TProject> {
+        const Result<QByteArray> bytes = ReadWholeFile(path, kMaxProjectFileBytes);
+        if (!bytes)
+            return bytes.error();
+        return ReadProject(*bytes);
+    });
 }
 
 Status SaveProjectFile(const QString& path, TProject& project)

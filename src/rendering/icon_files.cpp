@@ -4,6 +4,7 @@
 #include "platform/gif_reader.h"
 #include "platform/ico_reader.h"
 #include "platform/jpeg_reader.h"
+#include "platform/out_of_memory.h"
 #include "platform/program_folder.h"
 #include "platform/read_file.h"
 #include "rendering/icon_cache.h"
@@ -105,10 +106,12 @@ Result<QImage> DecodeIconFile(const QByteArray& bytes, int fileType)
 
 Result<QImage> ReadIconFile(const QString& path, int fileType)
 {
-    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxIconFileBytes);
-    if (!bytes)
-        return bytes.error();
-    return DecodeIconFile(*bytes, fileType);
+    return CatchingOutOfMemory([&]() -> Result<QImage> {
+        const Result<QByteArray> bytes = ReadWholeFile(path, kMaxIconFileBytes);
+        if (!bytes)
+            return bytes.error();
+        return DecodeIconFile(*bytes, fileType);
+    });
 }
 
 namespace {

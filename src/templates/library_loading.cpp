@@ -3,6 +3,7 @@
 #include "rendering/template_file.h"
 #include "templates/library_paths.h"
 #include "platform/folder_listing.h"
+#include "platform/out_of_memory.h"
 #include "platform/read_file.h"
 
 #include <QDir>
@@ -62,15 +63,17 @@ QString TemplateLoadErrorMessage(const QString& path, const QString& reason)
 
 Result<std::unique_ptr<TTemplateConfig>> LoadTemplateFile(const QString& path, const QString& name)
 {
-    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxTemplateFileSize);
-    if (!bytes)
-        return bytes.error();
-    auto tpl = std::make_unique<TTemplateConfig>();
-    tpl->Name = name;
-    const Status status = LoadTemplateFromStream(*tpl, *bytes);
-    if (!status)
-        return status.error();
-    return tpl;
+    return CatchingOutOfMemory([&]() -> Result<std::unique_ptr<TTemplateConfig>> {
+        const Result<QByteArray> bytes = ReadWholeFile(path, kMaxTemplateFileSize);
+        if (!bytes)
+            return bytes.error();
+        auto tpl = std::make_unique<TTemplateConfig>();
+        tpl->Name = name;
+        const Status status = LoadTemplateFromStream(*tpl, *bytes);
+        if (!status)
+            return status.error();
+        return tpl;
+    });
 }
 
 ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError)

@@ -1,6 +1,7 @@
 #include "templates/strip_cut.h"
 
 #include "platform/bmp_codec.h"
+#include "platform/out_of_memory.h"
 #include "platform/read_file.h"
 #include "rendering/template_file.h"
 
@@ -28,14 +29,22 @@ Bitmap CopyRows(const Bitmap& strip, int firstRow, int rows)
 Result<Bitmap> LoadStripFile(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const Result<QByteArray> bytes = ReadWholeFile(path, kMaxStripFileBytes);
-    if (!bytes)
-        return failure(QStringLiteral("Could not read the bitmap file \"%1\": %2").arg(shown, bytes.message()));
-    // Every state cut from the strip must be one a template file can hold.
-    PictureBudget budget = StateImageBudget();
-    Result<Bitmap> strip = DecodeBmp(*bytes, budget);
-    if (!strip)
-        return failure(QStringLiteral("The file \"%1\" is not a readable bitmap: %2").arg(shown, strip.message()));
+    const auto cannotRead = [&](const QString& reason) {
+        return failure(QStringLiteral("Could not read the bitmap file \"%1\": %2").arg(shown, reason));
+    };
+    Result<Bitmap> strip = CatchingOutOfMemory([&]() -> Result<Bitmap> {
+        const Result<QByteArray> bytes = ReadWholeFile(path, kMaxStripFileBytes);
+        if (!bytes)
+            return cannotRead(bytes.message());
+        // Every state cut from the strip must be one a template file can hold.
+        PictureBudget budget = StateImageBudget();
+        Result<Bitmap> decoded = DecodeBmp(*bytes, budget);
+        if (!decoded)
+            return failure(QStringLiteral("The file \"%1\" is not a readable bitmap: %2").arg(shown, decoded.message()));
+        return decoded;
+    });
+    if (!strip && IsOutOfMemory(strip.error()))
+        return cannotRead(strip.message());
     return strip;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/bmp_codec.h"
 #include "project_fixtures.h"
+#include "support/memory_limit.h"
 #include "support/special_files.h"
 #include "support/test_files.h"
 
@@ -286,6 +287,32 @@ TEST(ProjectFile, ErrorsSayWhichButtonAndWhatIsWrong)
     EXPECT_TRUE(message(QStringLiteral("cut after 3 bytes")).contains(QStringLiteral("too short")));
 }
 
+// Files of another kind given the project's extension: their first four
+// bytes are no version this program ever wrote. Small versions stay the
+// older layout (above).
+TEST(ProjectFile, FilesOfAnotherKindAreNoProjectFiles)
+{
+    const QByteArray padding(200, '\0');
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a PNG picture", QByteArray("\x89PNG\r\n\x1a\n", 8) + padding},
+        {"a BMP picture", QByteArray("BM\x36\x10\x0e\x00", 6) + padding},
+        {"a GIF picture", QByteArray("GIF89a") + padding},
+        {"a text", QByteArray("Buttons for my page\n") + padding},
+        {"a negative version", Le32(-3) + padding},
+        {"version 256", Le32(256) + padding},
+    };
+    for (const auto& c : cases) {
+        const Result<TProject> read = ReadProject(c.bytes);
+        ASSERT_FALSE(read.ok()) << c.what;
+        EXPECT_TRUE(read.message().contains(QStringLiteral("not a project file of Zandrel"))) << c.what << ": "
+                                                                                                << read.message().toStdString();
+    }
+    EXPECT_TRUE(ReadProject(Le32(255) + Le32(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0)).ok());
+}
+
 TEST(ProjectFile, FilesOnDisk)
 {
     ScopedProgramFolder folder;
@@ -300,6 +327,18 @@ TEST(ProjectFile, FilesOnDisk)
     EXPECT_FALSE(missing.ok());
     const Status noFolder = SaveProjectFile(folder.path() + QStringLiteral("no/such/folder.zdp"), project);
     EXPECT_FALSE(noFolder.ok());
+}
+
+// A file larger than the memory left (here: a 40 MB file with 4 MB to
+// spare) is an error to report, not the end of the program.
+TEST(ProjectFile, OpeningWithoutTheMemoryForTheFileIsAnError)
+{
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    ExpectOpeningToRunShortOfMemory(QStringLiteral("big.zdp"), 40 << 20, 4 << 20, [](const QString& path) {
+        const Result<TProject> read = LoadProjectFile(path);
+        return read.ok() ? QString() : read.message();
+    });
 }
 
 // A project path may name anything the user picked: a pipe must not block,

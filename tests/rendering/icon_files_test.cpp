@@ -2,6 +2,7 @@
 #include "rendering/button_size.h"
 #include "rendering/icon_files.h"
 #include "support/image_fixtures.h"
+#include "support/memory_limit.h"
 #include "support/special_files.h"
 #include "support/test_files.h"
 
@@ -138,6 +139,16 @@ TEST(IconFiles, UnreadableIconsCountAsNone)
 
 // An icon path may name anything: a pipe must not block the drawing, a
 // device or an oversized file must not fill the memory.
+TEST(IconFiles, OpeningWithoutTheMemoryForTheFileIsAnError)
+{
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    ExpectOpeningToRunShortOfMemory(QStringLiteral("big.bmp"), 7 << 20, 2 << 20, [](const QString& path) {
+        const Result<QImage> read = ReadIconFile(path, kImageFileBmp);
+        return read.ok() ? QString() : read.message();
+    });
+}
+
 TEST(IconFiles, PipesDevicesAndOversizedFilesAreNoIcon)
 {
     ScopedProgramFolder home;

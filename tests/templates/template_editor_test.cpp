@@ -5,7 +5,9 @@
 #include "templates/template_draft.h"
 #include "templates/template_editor_rules.h"
 
+#include "support/memory_limit.h"
 #include "support/test_files.h"
+#include "templates/library_loading.h"
 #include "template_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,26 @@ TEST(StripFile, ReadsABmpAndNamesTheFileWhenItCannot)
         ASSERT_FALSE(failed);
         EXPECT_TRUE(failed.message().contains(path)) << failed.message().toStdString();
     }
+}
+
+// A template or a bitmap strip larger than the memory left (a 12 MB file
+// with 2 MB to spare) is an error that names the file where the caller
+// does not, never the end of the program.
+TEST(StripFile, OpeningATemplateOrStripWithoutTheMemoryForItIsAnError)
+{
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    SCOPED_TRACE("template");
+    ExpectOpeningToRunShortOfMemory(QStringLiteral("big.zdt"), 12 << 20, 2 << 20, [](const QString& path) {
+        const auto read = LoadTemplateFile(path, QStringLiteral("big"));
+        return read.ok() ? QString() : read.message();
+    });
+    SCOPED_TRACE("strip");
+    ExpectOpeningToRunShortOfMemory(QStringLiteral("big.bmp"), 12 << 20, 2 << 20, [](const QString& path) {
+        const Result<Bitmap> read = LoadStripFile(path);
+        // The strip's own messages name the file.
+        return read.ok() || !read.message().contains(QStringLiteral("big.bmp")) ? QString() : read.message();
+    });
 }
 
 TEST(TemplateDraft, NonIdentityPresetStoresTheAdjustedTransparentColourAndUnadjustedImages)

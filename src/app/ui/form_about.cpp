@@ -1,6 +1,7 @@
 #include "app/ui/form_about.h"
 
 #include "app/artwork.h"
+#include "platform/ui/centred_dialog.h"
 #include "platform/web_addresses.h"
 #include "platform/ui/desktop_services.h"
 
@@ -54,6 +55,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWin
     setObjectName(QStringLiteral("FormAbout"));
     setModal(true);
     setFixedSize(403, 255);
+    KeepCentred(this, DialogCentre::ParentWindow);
 
     ImageTitle = PlacedLabel(this, "ImageTitle", {12, 12, 53, 53});
     LblTitle = PlacedLabel(this, "LblTitle", {80, 12, 310, 22});

@@ -8,6 +8,7 @@
 #include "menus/ui/form_template_name.h"
 #include "menus/ui/menu_tree.h"
 #include "platform/file_names.h"
+#include "platform/ui/centred_dialog.h"
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/embedded_browser.h"
@@ -42,6 +43,7 @@ TFormMenuEditor::TFormMenuEditor(QWidget* parent)
     connectEntryPage();
     connectCommands();
     setFixedSize(777, 590);
+    KeepCentred(this, DialogCentre::Desktop);
     if (!FormMenuEditor)
         FormMenuEditor = this;
 }

@@ -2,6 +2,7 @@
 
 #include "menus/menu_preview_page.h"
 #include "menus/menu_storage.h"
+#include "platform/ui/centred_dialog.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/embedded_browser.h"
 
@@ -59,6 +60,7 @@ TFormMenuTemplate::TFormMenuTemplate(QWidget* parent)
     WebBrowserPreview->navigate(QUrl(QStringLiteral("about:blank")));
     ReloadTemplates();
     setFixedSize(553, 328);
+    KeepCentred(this, DialogCentre::ParentWindow);
     if (!FormMenuTemplate)
         FormMenuTemplate = this;
 }

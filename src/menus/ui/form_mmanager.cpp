@@ -4,6 +4,7 @@
 #include "menus/menu_storage.h"
 #include "menus/ui/form_menu_editor.h"
 #include "menus/ui/form_menu_template.h"
+#include "platform/ui/centred_dialog.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/embedded_browser.h"
 #include "platform/ui/form_controls.h"
@@ -43,6 +44,7 @@ TFormMManager::TFormMManager(QWidget* parent)
     showList(-1);
     WebMenuPreview->navigate(QUrl(QStringLiteral("about:blank")));
     setFixedSize(528, 316);
+    KeepCentred(this, DialogCentre::ParentWindow);
     if (!FormMManager)
         FormMManager = this;
 }

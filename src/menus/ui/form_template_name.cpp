@@ -1,6 +1,7 @@
 #include "menus/ui/form_template_name.h"
 
 #include "menus/menu_names.h"
+#include "platform/ui/centred_dialog.h"
 #include "platform/ui/desktop_services.h"
 
 #include <QGridLayout>
@@ -42,6 +43,7 @@ TFormTemplateName::TFormTemplateName(QWidget* parent)
     connect(BtnOk, &QPushButton::clicked, this, &TFormTemplateName::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(386, 96);
+    KeepCentred(this, DialogCentre::ParentWindow);
     if (!FormTemplateName)
         FormTemplateName = this;
 }

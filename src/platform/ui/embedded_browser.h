@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 #include <functional>
@@ -28,7 +29,17 @@ using EmbeddedBrowserFactory = std::function<std::unique_ptr<EmbeddedBrowser>(QW
 enum class BrowserScripts { On, Off };
 
 // A new browser inside parent: the real engine, or what a test installed.
+// When the engine cannot start here (BrowserEngineProblem), a plain panel
+// that says why takes its place, so that the window around it still works,
+// and the user is told once, in a message box and on stderr, after the
+// work under way is done.
 std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent, BrowserScripts scripts = BrowserScripts::On);
+
+// Why the engine cannot start in this process, or an empty string: it runs
+// every page in its helper program (QtWebEngineProcess, or the program
+// QTWEBENGINEPROCESS_PATH names), and without that program it would end the
+// whole process at its start.
+QString BrowserEngineProblem();
 
 // Installs a replacement factory for its lifetime (tests).
 class ScopedEmbeddedBrowserFactory {

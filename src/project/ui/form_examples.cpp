@@ -1,6 +1,7 @@
 #include "project/ui/form_examples.h"
 
 #include "platform/program_folder.h"
+#include "platform/ui/centred_dialog.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/embedded_browser.h"
 #include "project/example_list.h"
@@ -31,6 +32,7 @@ TFormExamples::TFormExamples(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     setObjectName(QStringLiteral("FormExamples"));
     setModal(true);
     setFixedSize(621, 326);
+    KeepCentred(this, DialogCentre::ParentWindow);
 
     LblExamples = new QLabel(this);
     LblExamples->setObjectName(QStringLiteral("LblExamples"));

@@ -21,9 +21,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,6 +94,10 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     createMainToolBar();
     createImageToolBar();
     createCanvas();
+    // While a popup menu is open it holds the pointer: the canvas hears no
+    // leave, and closing the menu reports no crossing.
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &TFormMain::RecheckPointer); });
     FormCreate();
 }
 
@@ -420,8 +426,10 @@ void TFormMain::setPreviewChecks(bool checked)
 void TFormMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         FormActivate();
+        RecheckPointer();
+    }
 }
 
 void TFormMain::showEvent(QShowEvent* event)

@@ -135,6 +135,8 @@ public:
     void ApplyTemplateToSelectedButtons(const TTemplateConfig& tpl);
     void CreateDefaultButton();
     void RelayoutButtons(bool refreshPreview);
+    // Gives the canvas buttons the leave a popup menu kept from them.
+    void RecheckPointer();
     void ShowSelectedButtonOptions();
     void ApplyOptionsToSelected();
     // Creates a canvas button from tpl (moved in, its images are handed over)

@@ -75,6 +75,12 @@ TWebButton* TFormMain::AppendButton(TTemplateConfig tpl, const TButtonConfig& co
     return widget;
 }
 
+void TFormMain::RecheckPointer()
+{
+    for (TWebButton* button : ButtonListArea->findChildren<TWebButton*>())
+        button->RecheckPointer();
+}
+
 void TFormMain::RelayoutButtons(bool refreshPreview)
 {
     const std::vector<WebButtonModel*> buttons = ButtonList.buttons();

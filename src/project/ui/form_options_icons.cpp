@@ -2,10 +2,12 @@
 // any button takes it, and is stored relative to the program folder.
 #include "project/ui/form_options.h"
 
+#include "platform/out_of_memory.h"
 #include "platform/program_folder.h"
 #include "platform/ui/desktop_services.h"
 #include "rendering/icon_files.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 namespace {
@@ -54,6 +56,11 @@ void TFormOptions::browseIcon(bool hot)
         return;
     }
     const Result<QImage> picture = ReadIconFile(file, kind);
+    if (!picture && IsOutOfMemory(picture.error())) {
+        showError(this, QStringLiteral("The icon file \"%1\" cannot be opened.\n%2")
+                            .arg(QDir::toNativeSeparators(file), picture.message()));
+        return;
+    }
     if (!picture || picture->isNull()) {
         showError(this, invalidFileMessage(kind));
         return;

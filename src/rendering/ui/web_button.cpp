@@ -1,5 +1,7 @@
 #include "rendering/ui/web_button.h"
 
+#include "platform/ui/pointer_over.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,11 +33,21 @@ void TWebButton::paintEvent(QPaintEvent*)
 
 void TWebButton::enterEvent(QEnterEvent*)
 {
+    pointerInside_ = true;
     emit mouseEntered(this);
 }
 
 void TWebButton::leaveEvent(QEvent*)
 {
+    pointerInside_ = false;
+    emit mouseLeft(this);
+}
+
+void TWebButton::RecheckPointer()
+{
+    if (!pointerInside_ || PointerIsOver(this))
+        return;
+    pointerInside_ = false;
     emit mouseLeft(this);
 }
 

@@ -21,6 +21,11 @@ public:
     void ButtonMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void ButtonMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
+    // Reports the leave the button did not hear: a popup menu held the
+    // pointer when it went away. Called when a popup closes or the window
+    // becomes active again.
+    void RecheckPointer();
+
 signals:
     void mouseEntered(TWebButton* button);
     void mouseLeft(TWebButton* button);
@@ -37,4 +42,6 @@ protected:
 
 private:
     QImage shown_;
+    bool pointerInside_ = false; // between an enter and a leave
+
 };

@@ -1,5 +1,7 @@
 #include "templates/ui/button_image.h"
 
+#include "platform/ui/pointer_over.h"
+
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,6 +40,12 @@ void TButtonImage::CMMouseEnter()
 void TButtonImage::CMMouseLeave()
 {
     drawState(1);
+}
+
+void TButtonImage::RecheckPointer()
+{
+    if (shownState_ == 2 && !PointerIsOver(this))
+        CMMouseLeave();
 }
 
 void TButtonImage::ImageMouseDown(Qt::MouseButton button)

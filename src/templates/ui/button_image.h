@@ -36,6 +36,9 @@ public:
     void ImageMouseDown(Qt::MouseButton button);
     void ImageMouseUp(Qt::MouseButton button);
     void ImageDblClick();
+    // Drops the mouse-over look when the pointer went away unheard: a popup
+    // menu held it. Called when a popup closes or the window becomes active.
+    void RecheckPointer();
 
 signals:
     // Double click: give this template to the selected buttons.

@@ -1,5 +1,6 @@
 #include "templates/ui/form_add_theme.h"
 
+#include "platform/ui/centred_dialog.h"
 #include "platform/ui/desktop_services.h"
 #include "templates/theme_names.h"
 
@@ -15,6 +16,7 @@ TFormAddTheme::TFormAddTheme(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormAddTheme"));
+    KeepCentred(this, DialogCentre::ParentWindow);
     setModal(true);
 
     LblName = new QLabel(this);

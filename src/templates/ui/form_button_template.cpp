@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <set>
@@ -128,6 +129,11 @@ void TFormButtonTemplate::createMenus()
     mnuDeleteTheme = PMButtonTheme->addAction(QString());
     connect(mnuEditTheme, &QAction::triggered, this, &TFormButtonTemplate::mnuEditThemeClick);
     connect(mnuDeleteTheme, &QAction::triggered, this, &TFormButtonTemplate::mnuDeleteThemeClick);
+    // While a popup menu is open it holds the pointer: a thumbnail hears no
+    // leave, and closing the menu reports no crossing.
+    for (QMenu* menu : {PMButtonTemplate, PMButtonTheme})
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, &TFormButtonTemplate::recheckPointer); });
     connect(LvwTheme, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const bool onTheme = ItemIndex() >= 0;
         mnuEditTheme->setEnabled(onTheme);
@@ -278,6 +284,19 @@ void TFormButtonTemplate::ScrollTemplateResize()
 {
     if (TThemeListNode* node = SelectedTheme())
         FormMain->ShowThemeTemplates(node, node);
+}
+
+void TFormButtonTemplate::recheckPointer()
+{
+    for (TButtonImage* image : TemplateArea->findChildren<TButtonImage*>())
+        image->RecheckPointer();
+}
+
+void TFormButtonTemplate::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        recheckPointer();
 }
 
 void TFormButtonTemplate::PopupThumbnailMenu(TButtonImage* image, const QPoint& globalPos)

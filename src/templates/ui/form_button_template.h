@@ -89,8 +89,11 @@ protected:
     // The user cannot close it (a window manager may still offer a close
     // box); the program still can.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Gives the thumbnails the leave a popup menu kept from them.
+    void recheckPointer();
     void FormCreate();
     void createControls();
     void createMenus();

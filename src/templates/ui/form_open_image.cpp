@@ -1,5 +1,6 @@
 #include "templates/ui/form_open_image.h"
 
+#include "platform/ui/centred_dialog.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
 #include "templates/ui/my_image.h"
@@ -40,6 +41,7 @@ TFormOpenImage::TFormOpenImage(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormOpenImage"));
+    KeepCentred(this, DialogCentre::ParentWindow);
     setModal(true);
     createControls();
     FormCreate();

@@ -1,5 +1,6 @@
 #include "web/ui/form_export_image.h"
 
+#include "platform/ui/centred_dialog.h"
 #include "platform/ui/desktop_services.h"
 
 #include <QCheckBox>
@@ -118,6 +119,7 @@ void TFormExportImage::layOut()
     layout->addSpacing(10);
     layout->addLayout(buttons);
     resize(507, 348);
+    KeepCentred(this, DialogCentre::ParentWindow);
 }
 
 void TFormExportImage::FormCreate()

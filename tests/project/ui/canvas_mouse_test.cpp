@@ -1,6 +1,11 @@
 #include "canvas_fixture.h"
+#include "support/ui/pointer_position.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QMenu>
+
+#include <functional>
 
 using namespace canvas_test;
 
@@ -13,6 +18,15 @@ TColor ShownColor(TWebButton* button)
     const QImage image = button->grab().toImage();
     const QRgb c = image.pixel(3, 3);
     return RGBColor(std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c)));
+}
+
+// Another window becomes the active one, then window again.
+void ActivateAgain(QWidget* window)
+{
+    FormOptions->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([] { return FormOptions->isActiveWindow(); }));
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
 }
 
 bool Framed(const WebButtonModel& button)
@@ -51,6 +65,61 @@ TEST_F(CanvasTest, HoverPressAndReleaseWithTheMouse)
     QCoreApplication::processEvents();
     EXPECT_EQ(ShownColor(first), kNormalColor);
     EXPECT_EQ(ShownColor(second), kHotColor);
+}
+
+// A popup menu holds the pointer while it is open: a button that showed its
+// mouse-over look when the menu opened hears no leave when the pointer moves
+// away and the menu is closed with Escape (the window system reports no
+// crossing for a released grab). Closing a menu, or the window becoming
+// active again, looks where the pointer is. The button here heard its enter
+// and then nothing, with the pointer elsewhere.
+TEST_F(CanvasTest, AMouseOverLookLeftBehindByAPopupMenuGoesWhenTheMenuCloses)
+{
+    addTemplate();
+    FormMain->CmbState->setCurrentIndex(2); // "3 state"
+    makeButtons(2);
+    TWebButton* first = widget(0);
+    const QPoint away = FormMain->ButtonListArea->mapToGlobal(QPoint(300, 300));
+    ASSERT_FALSE(first->geometry().contains(FormMain->ButtonListArea->mapFromGlobal(away)));
+    const RestoredPointerPosition restored;
+    QCursor::setPos(away);
+    QCoreApplication::processEvents();
+
+    const auto closeMenu = [&](QMenu* menu) {
+        return [menu, away] {
+            menu->popup(away + QPoint(100, 60));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+            QTest::keyClick(menu, Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> happen;
+    } cases[] = {
+        {"New menu", closeMenu(FormMain->PMNew)},
+        {"Preview menu", closeMenu(FormMain->PMPreview)},
+        {"Project menu", closeMenu(FormMain->mnuFile)},
+        {"window active again", [] { ActivateAgain(FormMain); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(first->mapToGlobal(QPoint(5, 5))));
+        QCoreApplication::sendEvent(first, &enter);
+        ASSERT_EQ(ShownColor(first), kHotColor);
+        c.happen();
+        QTest::qWait(20);
+        EXPECT_EQ(ShownColor(first), kNormalColor);
+    }
+
+    // A button the pointer is really over keeps its look.
+    QCursor::setPos(first->mapToGlobal(QPoint(5, 5)));
+    QTest::mouseMove(first, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ShownColor(first), kHotColor);
+    ActivateAgain(FormMain);
+    QTest::qWait(20);
+    EXPECT_EQ(ShownColor(first), kHotColor);
 }
 
 TEST_F(CanvasTest, ClickOnTheSelectedButtonKeepsItsFrame)

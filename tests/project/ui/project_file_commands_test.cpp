@@ -1,8 +1,10 @@
 #include "canvas_fixture.h"
 
+#include "platform/process_start.h"
 #include "project/project_file.h"
 #include "project/project_fixtures.h"
 #include "rendering/button_size.h"
+#include "support/file_size_limit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,6 +125,32 @@ TEST_F(ProjectFileCommands, FailedSaveKeepsNameAndModifiedAndTheWindowOpen)
     bool canClose = true;
     FormMain->FormCloseQuery(canClose);
     EXPECT_FALSE(canClose);
+    EXPECT_EQ(FormMain->Modified, -1);
+}
+
+// A save beyond the process's file-size limit (ulimit -f) as the program
+// meets it once started: reported as "File too large", with the old file,
+// the name and the modified mark kept.
+TEST_F(ProjectFileCommands, SaveBeyondTheFileSizeLimitKeepsTheOldFileAndModified)
+{
+    PrepareProgramProcess();
+    makeButtons(2);
+    const QString path = pathOf("bar.zdp");
+    desktop.fileNames = {path};
+    ASSERT_EQ(FormMain->SaveProject(), SaveOutcome::Saved);
+    const QByteArray before = readWholeFile(path);
+    FormMain->ButtonList.button(1)->Config.Text = QString(400, QLatin1Char('x'));
+    FormMain->Modified = -1;
+    SaveOutcome outcome = SaveOutcome::Saved;
+    {
+        FileSizeLimit limit(rlim_t(before.size()));
+        outcome = FormMain->SaveProject();
+    }
+    EXPECT_EQ(outcome, SaveOutcome::Failed);
+    EXPECT_TRUE(lastError().contains(QStringLiteral("File too large"))) << lastError().toStdString();
+    EXPECT_TRUE(lastError().contains(QStringLiteral("bar.zdp")));
+    EXPECT_EQ(readWholeFile(path), before);
+    EXPECT_EQ(FormMain->ProjectFileName, path);
     EXPECT_EQ(FormMain->Modified, -1);
 }
 

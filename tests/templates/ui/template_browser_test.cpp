@@ -15,11 +15,13 @@
 #include "support/scoped_config_folder.h"
 #include "support/scripted_desktop.h"
 #include "support/test_files.h"
+#include "support/ui/pointer_position.h"
 #include "../template_fixtures.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -214,6 +216,48 @@ TEST_F(TemplateBrowser, ThumbnailsShowTheMouseOverAndPressedLooks)
     EXPECT_EQ(flat->shownState(), 3);
     QTest::mouseRelease(flat, Qt::LeftButton);
     EXPECT_EQ(flat->shownState(), 1);
+}
+
+// The thumbnail's popup menu holds the pointer while it is open: when the
+// pointer went away meanwhile and the menu is closed with Escape, or the
+// browser becomes active again, the thumbnail drops its mouse-over look.
+TEST_F(TemplateBrowser, AMouseOverLookLeftBehindByThePopupMenuGoesWhenTheMenuCloses)
+{
+    TButtonImage* round = Thumbnail("Aqua", "round");
+    const QPoint away = FormButtonTemplate->mapToGlobal(QPoint(FormButtonTemplate->width() - 5, 5));
+    ASSERT_FALSE(round->rect().contains(round->mapFromGlobal(away)));
+    const RestoredPointerPosition restored;
+    QCursor::setPos(away);
+    QCoreApplication::processEvents();
+
+    const struct {
+        const char* what;
+        std::function<void()> happen;
+    } cases[] = {
+        {"popup menu closed with Escape",
+         [&] {
+             FormButtonTemplate->PopupThumbnailMenu(round, away + QPoint(-150, 40));
+             EXPECT_TRUE(QTest::qWaitFor([] { return FormButtonTemplate->PMButtonTemplate->isVisible(); }));
+             QTest::keyClick(FormButtonTemplate->PMButtonTemplate, Qt::Key_Escape);
+             EXPECT_TRUE(QTest::qWaitFor([] { return !FormButtonTemplate->PMButtonTemplate->isVisible(); }));
+         }},
+        {"browser active again",
+         [] {
+             FormMain->activateWindow();
+             EXPECT_TRUE(QTest::qWaitFor([] { return FormMain->isActiveWindow(); }));
+             FormButtonTemplate->activateWindow();
+             EXPECT_TRUE(QTest::qWaitFor([] { return FormButtonTemplate->isActiveWindow(); }));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The thumbnail heard its enter, then nothing.
+        round->CMMouseEnter();
+        ASSERT_EQ(round->shownState(), 2);
+        c.happen();
+        QTest::qWait(20);
+        EXPECT_EQ(round->shownState(), 1);
+    }
 }
 
 TEST_F(TemplateBrowser, ADoubleClickGivesTheTemplateToTheSelectedButtons)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/result.h"
+
+#include <QString>
+
+#include <new>
+
+// Why a file could not be read when the memory ran out on the way.
+inline const QString kNotEnoughMemoryReason = QStringLiteral("There is not enough memory to read it.");
+
+// Runs read, which gives a Result. Running out of memory on the way (a file
+// that claims more than this machine can hold) becomes an error the caller
+// reports with the file's name, instead of the end of the program with
+// everything the user has not saved.
+template <class Read>
+auto CatchingOutOfMemory(Read&& read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        return failure(kNotEnoughMemoryReason);
+    }
+}
+
+inline bool IsOutOfMemory(const Error& error)
+{
+    return error.message == kNotEnoughMemoryReason;
+}

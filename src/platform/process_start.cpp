@@ -1,0 +1,35 @@
+#include "platform/process_start.h"
+
+#include <QByteArray>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kDisableSandbox[] = "QTWEBENGINE_DISABLE_SANDBOX";
+
+} // namespace
+
+QString SwitchOffBrowserSandboxForRoot(uid_t effectiveUser)
+{
+    if (effectiveUser != 0 || qEnvironmentVariableIsSet(kDisableSandbox))
+        return {};
+    qputenv(kDisableSandbox, "1");
+    return QStringLiteral("zandrel: running as root: the embedded browser's sandbox is switched off "
+                          "(QTWEBENGINE_DISABLE_SANDBOX=1).");
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void PrepareProgramProcess()
+{
+    IgnoreFileSizeSignal();
+    const QString line = SwitchOffBrowserSandboxForRoot(geteuid());
+    if (!line.isEmpty())
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class QDialog;
+
+// Where a dialog opens, each time it is shown.
+enum class DialogCentre {
+    ParentWindow, // centred on the window of its parent (the main window)
+    Desktop,      // centred on the screen
+};
+
+// Places dialog as `where` says every time it is shown, kept within the
+// screen's available area. The toolkit's own placement cannot be relied on:
+// on a desktop without a window manager it leaves a dialog opened during
+// the main window's first activation at the screen's top-left corner, and it
+// centres on the parent where the design wants the desktop.
+void KeepCentred(QDialog* dialog, DialogCentre where);
