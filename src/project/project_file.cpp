@@ -94,6 +94,11 @@ Result<TProject> ReadProject(const QByteArray& bytes)
     // The spacing control keeps the low 16 bits, within its range.
     project.Spacing = std::clamp(int(std::int16_t(spacing)), kMinSpacing, kMaxSpacing);
     project.BackColor = TColor(backColor);
+    if (count > kMaxBarButtons) {
+        return failure(QObject::tr("The project holds %1 buttons; Zandrel opens a bar of at most %2 buttons.")
+                           .arg(count)
+                           .arg(kMaxBarButtons));
+    }
 
     // One button after the other: a count larger than the file ends in a
     // shortage, never in a huge allocation. The state images of all buttons

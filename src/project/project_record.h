@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+// The most buttons a bar holds. Every button is a widget on the canvas, and
+// the toolkit's painting grows faster than the count: 10,000 still open and
+// show in a few seconds. The cap holds for adding buttons too, so no
+// project the program saves is one it cannot open again.
+inline constexpr int kMaxBarButtons = 10000;
+
 // One button as a project file holds it: its own copy of its template and
 // its settings.
 struct TProjectButton {

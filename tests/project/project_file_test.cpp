@@ -313,6 +313,24 @@ TEST(ProjectFile, FilesOfAnotherKindAreNoProjectFiles)
     EXPECT_TRUE(ReadProject(Le32(255) + Le32(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0)).ok());
 }
 
+// The bar's button cap is checked on the header's count before any button
+// is read: a count above it is refused with both numbers, a count at it
+// goes on to the buttons (here: none follow, so the first one is short).
+TEST(ProjectFile, AButtonCountAboveTheBarsCapIsRefusedUpFront)
+{
+    const auto header = [](std::int32_t count) {
+        return Le32(kProjectFileVersion) + Le32(0) + Le32(2) + Le32(0) + Le32(0) + Le32(0) + Le32(count);
+    };
+    const Result<TProject> above = ReadProject(header(kMaxBarButtons + 1));
+    ASSERT_FALSE(above.ok());
+    EXPECT_TRUE(above.message().contains(QString::number(kMaxBarButtons + 1))) << above.message().toStdString();
+    EXPECT_TRUE(above.message().contains(QString::number(kMaxBarButtons))) << above.message().toStdString();
+
+    const Result<TProject> atCap = ReadProject(header(kMaxBarButtons));
+    ASSERT_FALSE(atCap.ok());
+    EXPECT_TRUE(atCap.message().startsWith(QStringLiteral("Button 1: "))) << atCap.message().toStdString();
+}
+
 TEST(ProjectFile, FilesOnDisk)
 {
     ScopedProgramFolder folder;

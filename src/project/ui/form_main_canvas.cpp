@@ -11,6 +11,7 @@
 #include "project/bar_relayout.h"
 #include "project/button_auto_size.h"
 #include "project/button_mouse.h"
+#include "project/project_record.h"
 #include "project/ui/form_options.h"
 #include "rendering/color_adjust.h"
 #include "rendering/ui/web_button.h"
@@ -142,6 +143,10 @@ void TFormMain::TbnAddImageClick()
 {
     if (ThemeList.empty())
         return;
+    if (ButtonList.count() >= kMaxBarButtons) {
+        Desktop().showError(this, QStringLiteral("A bar holds at most %1 buttons.").arg(kMaxBarButtons));
+        return;
+    }
     const TButtonListNode* tail = ButtonList.tail();
     const TTemplateConfig* tpl = tail ? &tail->Button->Template : FirstTemplateOfFirstTheme();
     if (!tpl)

@@ -1,6 +1,7 @@
 #include "canvas_fixture.h"
 
 #include "project/bar_layout.h"
+#include "project/project_record.h"
 #include "rendering/button_size.h"
 
 #include <QDir>
@@ -188,6 +189,31 @@ TEST_F(CanvasTest, NamesRepeatAfterDeletion)
     EXPECT_EQ(bar(), "Button1 *Button3");
     FormMain->TbnAddImageClick();
     EXPECT_EQ(bar(), "Button1 Button3 *Button3");
+}
+
+// A bar stops at the cap a project file may hold, so every bar the program
+// saves opens again; Add at the cap says so and changes nothing.
+TEST_F(CanvasTest, AddStopsAtTheBarsButtonCap)
+{
+    addTemplate();
+    makeButtons(1);
+    const TTemplateConfig tpl = *SolidTemplate();
+    const TButtonConfig config = FormMain->ButtonList.button(0)->Config;
+    while (FormMain->ButtonList.count() < kMaxBarButtons)
+        FormMain->AppendButton(tpl, config);
+    FormMain->Modified = 0;
+
+    FormMain->TbnAddImageClick();
+    EXPECT_EQ(FormMain->ButtonList.count(), kMaxBarButtons);
+    EXPECT_EQ(FormMain->Modified, 0);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(desktop.messages[0].text.contains(QString::number(kMaxBarButtons)));
+
+    FormMain->TbnDeleteImageClick();
+    FormMain->TbnAddImageClick();
+    EXPECT_EQ(FormMain->ButtonList.count(), kMaxBarButtons) << "below the cap, Add works again";
+    EXPECT_EQ(desktop.messages.size(), 1u);
 }
 
 TEST_F(CanvasTest, DeleteWithNothingSelectedSelectsTheLastButton)
