@@ -15,3 +15,7 @@
 // with a cut one (Qt 6.4). Writing unbuffered and checking every count
 // catches it.
 Status SaveFileWhole(const QString& path, const QByteArray& bytes);
+
+// Refuses to write a file that its reader, which reads at most maxBytes,
+// would never take again: the message names the file and both sizes.
+Status CheckReadableAgain(const QString& path, qint64 size, qint64 maxBytes);

@@ -131,5 +131,8 @@ Result<TProject> LoadProjectFile(const QString& path)
 
 Status SaveProjectFile(const QString& path, TProject& project)
 {
-    return SaveFileWhole(path, WriteProject(project));
+    const QByteArray bytes = WriteProject(project);
+    if (const Status readable = CheckReadableAgain(path, bytes.size(), kMaxProjectFileBytes); !readable)
+        return readable;
+    return SaveFileWhole(path, bytes);
 }

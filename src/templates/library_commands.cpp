@@ -1,4 +1,5 @@
 #include "templates/library_commands.h"
+#include "templates/library_loading.h"
 
 #include "platform/save_file.h"
 #include "rendering/template_file.h"
@@ -163,18 +164,20 @@ Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QSt
         return failure(QStringLiteral("The template name \"%1\" can not be a file name.").arg(tpl->Name));
     QByteArray bytes;
     SaveTemplateToStream(*tpl, bytes);
-    if (!QDir().mkpath(templateFolder))
-        return CannotCreateFolder(templateFolder);
     // An existing theme keeps the folder it was loaded from, whatever letter
     // case the caller typed (the folder names differ on case-sensitive disks).
     const TThemeListNode* existing = library.findTheme(themeName);
     const QString folderName = existing ? existing->Name : themeName;
     if (!IsPlainEntryName(folderName))
         return failure(kThemeNameCharactersMessage);
+    const QString path = TemplateFilePath(templateFolder, folderName, tpl->Name);
+    if (const Status readable = CheckReadableAgain(path, bytes.size(), kMaxTemplateFileSize); !readable)
+        return readable.error();
+    if (!QDir().mkpath(templateFolder))
+        return CannotCreateFolder(templateFolder);
     const QString folder = ThemeFolderPath(templateFolder, folderName);
     if (!EnsureFolder(folder))
         return CannotCreateFolder(folder);
-    const QString path = TemplateFilePath(templateFolder, folderName, tpl->Name);
     if (const Status saved = SaveFileWhole(path, bytes); !saved)
         return saved.error();
     // The file replaces the template's file of any other letter case too,

@@ -14,11 +14,6 @@
 
 namespace {
 
-// A template holds three 24-bit state pictures of a button, some ten to a
-// few hundred kilobytes; this leaves room for pictures over a thousand
-// pixels square. A larger file is not read into memory.
-constexpr qint64 kMaxTemplateFileSize = 16 * 1024 * 1024;
-
 QStringList SortedEntries(const QDir& dir, ListedEntries kinds, const QStringList& nameFilters = {})
 {
     QStringList names = ListFolder(dir.path(), kinds, nameFilters);

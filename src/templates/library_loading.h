@@ -21,6 +21,11 @@ using LibraryErrorSink = std::function<void(const QString& message)>;
 // one in place. A missing template folder gives an empty library.
 ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError);
 
+// A template holds three 24-bit state pictures of a button, some ten to a
+// few hundred kilobytes; this leaves room for pictures over a thousand
+// pixels square. A larger file is not read into memory, so none is written.
+inline constexpr qint64 kMaxTemplateFileSize = 16 * 1024 * 1024;
+
 // One template file as a library record named name (no links, no thumbnail).
 Result<std::unique_ptr<TTemplateConfig>> LoadTemplateFile(const QString& path, const QString& name);
 

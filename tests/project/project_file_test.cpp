@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +346,30 @@ TEST(ProjectFile, FilesOnDisk)
     EXPECT_FALSE(missing.ok());
     const Status noFolder = SaveProjectFile(folder.path() + QStringLiteral("no/such/folder.zdp"), project);
     EXPECT_FALSE(noFolder.ok());
+}
+
+// A project larger than a project file may be would be written and then
+// never opened again; the save refuses it, names the file and the size,
+// and the old file stays.
+TEST(ProjectFile, AProjectTooLargeToOpenAgainIsNotSaved)
+{
+    ScopedProgramFolder folder;
+    const QString path = folder.path() + QStringLiteral("bar.zdp");
+    TProject small = SampleProject();
+    ASSERT_TRUE(SaveProjectFile(path, small).ok());
+    const QByteArray before = readWholeFile(path);
+
+    TProject large = SampleProject();
+    for (int n = 1; n <= 3; ++n) { // three states of 22.3 MB
+        large.Buttons[0].Template.stateImage(n) = n;
+        large.Buttons[0].Template.stateBitmap(n) = Bitmap(4096, 1900, clBlue);
+    }
+    const Status saved = SaveProjectFile(path, large);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.message().contains(QStringLiteral("bar.zdp"))) << saved.message().toStdString();
+    EXPECT_TRUE(saved.message().contains(QRegularExpression(QStringLiteral("\\b66\\.[89] MB")))) << saved.message().toStdString();
+    EXPECT_TRUE(saved.message().contains(QStringLiteral("64 MB"))) << saved.message().toStdString();
+    EXPECT_EQ(readWholeFile(path), before);
 }
 
 // A file larger than the memory left (here: a 40 MB file with 4 MB to

@@ -267,3 +267,26 @@ TEST_F(LibraryOnDisk, StoringATemplateWritesItsFileAndReplacesTheSameName)
     EXPECT_FALSE(refused);
     EXPECT_FALSE(exists("n.zdt"));
 }
+
+// A template larger than a template file may be would be written and then
+// never read again: the next start refuses the file, and the template is
+// gone from the library. A strip the editor takes (up to 4096 pixels on a
+// side) gives such a template with one state.
+TEST_F(LibraryOnDisk, ATemplateTooLargeToReadAgainIsNotStored)
+{
+    TTemplateConfig* a = lib.findTemplate(theme("Glass"), "a");
+    auto large = std::make_unique<TTemplateConfig>(MakeTemplate("a", clBlue));
+    large->StateBitmap1 = Bitmap(4096, 1400, clBlue); // 17.2 MB as a BMP
+    auto stored = StoreTemplateInLibrary(lib, folder, "Glass", std::move(large));
+    ASSERT_FALSE(stored);
+    EXPECT_TRUE(stored.message().contains(QStringLiteral("a.zdt"))) << stored.message().toStdString();
+    EXPECT_TRUE(stored.message().contains(QStringLiteral("16.4 MB"))) << stored.message().toStdString();
+    EXPECT_TRUE(stored.message().contains(QStringLiteral("16 MB"))) << stored.message().toStdString();
+    // The old file and record stay as they were.
+    EXPECT_EQ(lib.findTemplate(theme("Glass"), "a"), a);
+    EXPECT_EQ(a->StateBitmap1.pixel(5, 5), clRed);
+    const ThemeLibrary reloaded = LoadThemeLibrary(folder, {});
+    const TTemplateConfig* again = reloaded.findTemplate(reloaded.findTheme("Glass"), "a");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->StateBitmap1.pixel(5, 5), clRed);
+}
