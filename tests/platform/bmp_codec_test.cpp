@@ -1,5 +1,6 @@
 #include "platform/bmp_codec.h"
 #include "platform/byte_stream.h"
+#include "support/bmp_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -29,76 +30,6 @@ std::uint32_t indexOf(TColor c)
         if (kColors[i] == c)
             return std::uint32_t(i);
     return 0;
-}
-
-// What a BMP file says about itself; bmpFile lays it out.
-struct Layout {
-    std::uint32_t headerSize_ = 40;
-    std::int32_t width_ = 6;
-    std::int32_t height_ = 5;
-    std::uint16_t bits_ = 24;
-    std::uint32_t compression_ = 0;
-    std::vector<TColor> palette_;
-    std::vector<std::uint32_t> masks_; // in the header when it has room, else after it
-    std::int64_t colorsUsed_ = -1;     // -1: the palette's size
-
-    Layout& headerSize(std::uint32_t v) { headerSize_ = v; return *this; }
-    Layout& width(std::int32_t v) { width_ = v; return *this; }
-    Layout& height(std::int32_t v) { height_ = v; return *this; }
-    Layout& bits(std::uint16_t v) { bits_ = v; return *this; }
-    Layout& compression(std::uint32_t v) { compression_ = v; return *this; }
-    Layout& palette(std::vector<TColor> v) { palette_ = std::move(v); return *this; }
-    Layout& masks(std::vector<std::uint32_t> v) { masks_ = std::move(v); return *this; }
-    Layout& colorsUsed(std::int64_t v) { colorsUsed_ = v; return *this; }
-};
-
-QByteArray bmpFile(const Layout& l, const QByteArray& pixels)
-{
-    const bool core = l.headerSize_ == 12;
-    const bool masksAfter = l.headerSize_ == 40 && !l.masks_.empty();
-    const std::uint32_t offset = 14 + l.headerSize_ + (masksAfter ? std::uint32_t(l.masks_.size()) * 4 : 0) +
-                                 std::uint32_t(l.palette_.size()) * (core ? 3 : 4);
-    QByteArray out;
-    ByteWriter w(out);
-    w.writeBytes("BM", 2);
-    w.writeU32(offset + std::uint32_t(pixels.size()));
-    w.writeU32(0);
-    w.writeU32(offset);
-    w.writeU32(l.headerSize_);
-    if (core) {
-        w.writeU16(std::uint16_t(l.width_));
-        w.writeU16(std::uint16_t(l.height_));
-        w.writeU16(1);
-        w.writeU16(l.bits_);
-    } else {
-        const qsizetype start = w.size();
-        w.writeI32(l.width_);
-        w.writeI32(l.height_);
-        w.writeU16(1);
-        w.writeU16(l.bits_);
-        w.writeU32(l.compression_);
-        w.writeU32(std::uint32_t(pixels.size()));
-        w.writeI32(2835);
-        w.writeI32(2835);
-        w.writeU32(l.colorsUsed_ >= 0 ? std::uint32_t(l.colorsUsed_) : std::uint32_t(l.palette_.size()));
-        w.writeU32(0);
-        if (!masksAfter)
-            for (std::uint32_t m : l.masks_)
-                w.writeU32(m);
-        w.writeZeros(start + l.headerSize_ - 4 - w.size());
-        if (masksAfter)
-            for (std::uint32_t m : l.masks_)
-                w.writeU32(m);
-    }
-    for (TColor c : l.palette_) {
-        w.writeU8(BlueOf(c));
-        w.writeU8(GreenOf(c));
-        w.writeU8(RedOf(c));
-        if (!core)
-            w.writeU8(0);
-    }
-    w.writeBytes(pixels);
-    return out;
 }
 
 // Rows of the picture packed at the given depth, each padded to 4 bytes.
@@ -200,33 +131,33 @@ TEST(BmpCodec, ReadsEveryVariantToTheSamePixels)
         QByteArray file;
     };
     const Case cases[] = {
-        {"1 bit", blackWhite, bmpFile(Layout().bits(1).palette(two), packRows(blackWhite, 1, false, index))},
-        {"4 bits, short table", img, bmpFile(Layout().bits(4).palette(kColors), packRows(img, 4, false, index))},
+        {"1 bit", blackWhite, BmpFileBytes(BmpLayout().bits(1).palette(two), packRows(blackWhite, 1, false, index))},
+        {"4 bits, short table", img, BmpFileBytes(BmpLayout().bits(4).palette(kColors), packRows(img, 4, false, index))},
         {"4 bits, full table", img,
-         bmpFile(Layout().bits(4).palette([] { auto p = kColors; p.resize(16, clGray); return p; }()).colorsUsed(0),
+         BmpFileBytes(BmpLayout().bits(4).palette([] { auto p = kColors; p.resize(16, clGray); return p; }()).colorsUsed(0),
                  packRows(img, 4, false, index))},
-        {"8 bits", img, bmpFile(Layout().bits(8).palette(kColors), packRows(img, 8, false, index))},
-        {"RLE8", img, bmpFile(Layout().bits(8).compression(1).palette(kColors), runLength(img, false))},
-        {"RLE4", img, bmpFile(Layout().bits(4).compression(2).palette(kColors), runLength(img, true))},
-        {"16 bits 555", img, bmpFile(Layout().bits(16), packRows(img, 16, false, rgb555))},
+        {"8 bits", img, BmpFileBytes(BmpLayout().bits(8).palette(kColors), packRows(img, 8, false, index))},
+        {"RLE8", img, BmpFileBytes(BmpLayout().bits(8).compression(1).palette(kColors), runLength(img, false))},
+        {"RLE4", img, BmpFileBytes(BmpLayout().bits(4).compression(2).palette(kColors), runLength(img, true))},
+        {"16 bits 555", img, BmpFileBytes(BmpLayout().bits(16), packRows(img, 16, false, rgb555))},
         {"16 bits, 565 bit fields", img,
-         bmpFile(Layout().bits(16).compression(3).masks({0xF800, 0x07E0, 0x001F}), packRows(img, 16, false, rgb565))},
-        {"24 bits top-down", img, bmpFile(Layout().height(-5), packRows(img, 24, true, bgr))},
-        {"32 bits", img, bmpFile(Layout().bits(32), packRows(img, 32, false, bgr))},
+         BmpFileBytes(BmpLayout().bits(16).compression(3).masks({0xF800, 0x07E0, 0x001F}), packRows(img, 16, false, rgb565))},
+        {"24 bits top-down", img, BmpFileBytes(BmpLayout().height(-5), packRows(img, 24, true, bgr))},
+        {"32 bits", img, BmpFileBytes(BmpLayout().bits(32), packRows(img, 32, false, bgr))},
         {"32 bits, bit fields", img,
-         bmpFile(Layout().bits(32).compression(3).masks({0x000000FF, 0x00FF0000, 0x0000FF00}),
+         BmpFileBytes(BmpLayout().bits(32).compression(3).masks({0x000000FF, 0x00FF0000, 0x0000FF00}),
                  packRows(img, 32, false, rbxa))},
         {"32 bits, V5 header with masks, top-down", img,
-         bmpFile(Layout().headerSize(124).height(-5).bits(32).compression(3).masks({0x000000FF, 0x00FF0000, 0x0000FF00, 0xFF000000}),
+         BmpFileBytes(BmpLayout().headerSize(124).height(-5).bits(32).compression(3).masks({0x000000FF, 0x00FF0000, 0x0000FF00, 0xFF000000}),
                  packRows(img, 32, true, rbxa))},
         {"16 bits, V4 header with 565 masks", img,
-         bmpFile(Layout().headerSize(108).bits(16).compression(3).masks({0xF800, 0x07E0, 0x001F}),
+         BmpFileBytes(BmpLayout().headerSize(108).bits(16).compression(3).masks({0xF800, 0x07E0, 0x001F}),
                  packRows(img, 16, false, rgb565))},
         {"core header, 8 bits", img,
-         bmpFile(Layout().headerSize(12).bits(8).palette([] { auto p = kColors; p.resize(256, clGray); return p; }()),
+         BmpFileBytes(BmpLayout().headerSize(12).bits(8).palette([] { auto p = kColors; p.resize(256, clGray); return p; }()),
                  packRows(img, 8, false, index))},
-        {"core header, 24 bits", img, bmpFile(Layout().headerSize(12), packRows(img, 24, false, bgr))},
-        {"last row without its padding", img, bmpFile(Layout(), packRows(img, 24, false, bgr).chopped(2))},
+        {"core header, 24 bits", img, BmpFileBytes(BmpLayout().headerSize(12), packRows(img, 24, false, bgr))},
+        {"last row without its padding", img, BmpFileBytes(BmpLayout(), packRows(img, 24, false, bgr).chopped(2))},
     };
     for (const Case& c : cases) {
         const Result<Bitmap> decoded = DecodeBmp(c.file);
@@ -242,7 +173,7 @@ TEST(BmpCodec, BitFieldChannelsScaleToTheFullRange)
     QByteArray px;
     ByteWriter(px).writeU32(v); // two bytes of pixel and the row's padding
     const Result<Bitmap> decoded =
-        DecodeBmp(bmpFile(Layout().width(1).height(1).bits(16).compression(3).masks({0xF800, 0x07E0, 0x001F}), px));
+        DecodeBmp(BmpFileBytes(BmpLayout().width(1).height(1).bits(16).compression(3).masks({0xF800, 0x07E0, 0x001F}), px));
     ASSERT_TRUE(decoded.ok()) << decoded.message().toStdString();
     EXPECT_EQ(decoded->pixel(0, 0), RGBColor(132, 130, 255));
 }
@@ -261,19 +192,19 @@ TEST(BmpCodec, RunLengthLiteralsMovesAndEarlyEnd)
     expected.setPixel(4, 1, clRed);
     expected.setPixel(0, 0, clLime);
     expected.setPixel(1, 0, clLime);
-    const Result<Bitmap> decoded = DecodeBmp(bmpFile(Layout().width(5).height(3).bits(8).compression(1).palette(palette), rle8));
+    const Result<Bitmap> decoded = DecodeBmp(BmpFileBytes(BmpLayout().width(5).height(3).bits(8).compression(1).palette(palette), rle8));
     ASSERT_TRUE(decoded.ok()) << decoded.message().toStdString();
     EXPECT_EQ(*decoded, expected);
 
     // The same in 4 bits: three nibbles of literal take two bytes.
     const QByteArray rle4("\x00\x03\x12\x30" "\x00\x02\x01\x01" "\x01\x10" "\x00\x00" "\x02\x22" "\x00\x01", 16);
-    const Result<Bitmap> decoded4 = DecodeBmp(bmpFile(Layout().width(5).height(3).bits(4).compression(2).palette(palette), rle4));
+    const Result<Bitmap> decoded4 = DecodeBmp(BmpFileBytes(BmpLayout().width(5).height(3).bits(4).compression(2).palette(palette), rle4));
     ASSERT_TRUE(decoded4.ok()) << decoded4.message().toStdString();
     EXPECT_EQ(*decoded4, expected);
 
     // An encoded run in 4 bits alternates its two nibbles.
     const QByteArray alternating("\x05\x12\x00\x01", 4);
-    const Result<Bitmap> alt = DecodeBmp(bmpFile(Layout().width(5).height(1).bits(4).compression(2).palette(palette), alternating));
+    const Result<Bitmap> alt = DecodeBmp(BmpFileBytes(BmpLayout().width(5).height(1).bits(4).compression(2).palette(palette), alternating));
     ASSERT_TRUE(alt.ok()) << alt.message().toStdString();
     EXPECT_EQ(alt->pixel(0, 0), clRed);
     EXPECT_EQ(alt->pixel(1, 0), clLime);
@@ -315,37 +246,37 @@ TEST(BmpCodec, MalformedFilesAreRefused)
         {"height 0", withU32(22, 0), "height"},
         {"height -16385", withU32(22, std::uint32_t(-16385)), "height"},
         {"lowest height", withU32(22, std::uint32_t(INT_MIN)), "height"},
-        {"2 bits per pixel", bmpFile(Layout().bits(2).palette(pal), pixels8), "bits per pixel"},
-        {"core header, 16 bits", bmpFile(Layout().headerSize(12).bits(16), pixels8 + pixels8), "bits per pixel"},
-        {"JPEG inside", bmpFile(Layout().compression(4), good.mid(54)), "compression"},
-        {"RLE8 at 4 bits", bmpFile(Layout().bits(4).compression(1).palette(pal), pixels8), "run-length"},
-        {"bit fields at 24 bits", bmpFile(Layout().compression(3).masks({1, 2, 4}), good.mid(54)), "bit-field"},
-        {"bit-field masks missing", bmpFile(Layout().bits(16).compression(3), QByteArray()).left(54 + 8), "header"},
-        {"colour table of 300", bmpFile(Layout().bits(8).palette(pal).colorsUsed(300), pixels8), "300"},
-        {"colour table cut short", bmpFile(Layout().bits(8).palette(pal).colorsUsed(200), pixels8), "colour table"},
-        {"index beyond the table", bmpFile(Layout().bits(8).palette(pal), badIndex), "colour 4"},
+        {"2 bits per pixel", BmpFileBytes(BmpLayout().bits(2).palette(pal), pixels8), "bits per pixel"},
+        {"core header, 16 bits", BmpFileBytes(BmpLayout().headerSize(12).bits(16), pixels8 + pixels8), "bits per pixel"},
+        {"JPEG inside", BmpFileBytes(BmpLayout().compression(4), good.mid(54)), "compression"},
+        {"RLE8 at 4 bits", BmpFileBytes(BmpLayout().bits(4).compression(1).palette(pal), pixels8), "run-length"},
+        {"bit fields at 24 bits", BmpFileBytes(BmpLayout().compression(3).masks({1, 2, 4}), good.mid(54)), "bit-field"},
+        {"bit-field masks missing", BmpFileBytes(BmpLayout().bits(16).compression(3), QByteArray()).left(54 + 8), "header"},
+        {"colour table of 300", BmpFileBytes(BmpLayout().bits(8).palette(pal).colorsUsed(300), pixels8), "300"},
+        {"colour table cut short", BmpFileBytes(BmpLayout().bits(8).palette(pal).colorsUsed(200), pixels8), "colour table"},
+        {"index beyond the table", BmpFileBytes(BmpLayout().bits(8).palette(pal), badIndex), "colour 4"},
         {"pixel offset beyond the file", withU32(10, 5000), "beyond the end"},
         {"pixel data cut short", good.left(good.size() - 3), "cut short"},
-        {"RLE run past the row", bmpFile(Layout().bits(8).compression(1).palette(pal), QByteArray("\x07\x01", 2)),
+        {"RLE run past the row", BmpFileBytes(BmpLayout().bits(8).compression(1).palette(pal), QByteArray("\x07\x01", 2)),
          "its row"},
         {"RLE literal past the row",
-         bmpFile(Layout().bits(8).compression(1).palette(pal), QByteArray("\x00\x07\x01\x01\x01\x01\x01\x01\x01\x00", 10)),
+         BmpFileBytes(BmpLayout().bits(8).compression(1).palette(pal), QByteArray("\x00\x07\x01\x01\x01\x01\x01\x01\x01\x00", 10)),
          "its row"},
         {"RLE move past the picture",
-         bmpFile(Layout().bits(8).compression(1).palette(pal), QByteArray("\x00\x02\x00\x06", 4)), "picture"},
+         BmpFileBytes(BmpLayout().bits(8).compression(1).palette(pal), QByteArray("\x00\x02\x00\x06", 4)), "picture"},
         {"RLE rows past the picture",
-         bmpFile(Layout().height(1).bits(8).compression(1).palette(pal), QByteArray("\x01\x01\x00\x00\x01\x01", 6)),
+         BmpFileBytes(BmpLayout().height(1).bits(8).compression(1).palette(pal), QByteArray("\x01\x01\x00\x00\x01\x01", 6)),
          "picture"},
         {"RLE index beyond the table",
-         bmpFile(Layout().bits(8).compression(1).palette(pal), QByteArray("\x02\x09", 2)), "colour 9"},
+         BmpFileBytes(BmpLayout().bits(8).compression(1).palette(pal), QByteArray("\x02\x09", 2)), "colour 9"},
         {"RLE4 index beyond the table",
-         bmpFile(Layout().bits(4).compression(2).palette(pal), QByteArray("\x02\x1F", 2)), "colour 15"},
+         BmpFileBytes(BmpLayout().bits(4).compression(2).palette(pal), QByteArray("\x02\x1F", 2)), "colour 15"},
         {"RLE literal cut short",
-         bmpFile(Layout().bits(8).compression(1).palette(pal), QByteArray("\x00\x05\x01\x01", 4)), "cut short"},
-        {"RLE move cut short", bmpFile(Layout().bits(8).compression(1).palette(pal), QByteArray("\x00\x02\x01", 3)),
+         BmpFileBytes(BmpLayout().bits(8).compression(1).palette(pal), QByteArray("\x00\x05\x01\x01", 4)), "cut short"},
+        {"RLE move cut short", BmpFileBytes(BmpLayout().bits(8).compression(1).palette(pal), QByteArray("\x00\x02\x01", 3)),
          "cut short"},
         {"RLE far too short for its size",
-         bmpFile(Layout().width(16384).height(16384).bits(8).compression(1).palette(pal), QByteArray("\x00\x01", 2)),
+         BmpFileBytes(BmpLayout().width(16384).height(16384).bits(8).compression(1).palette(pal), QByteArray("\x00\x01", 2)),
          "too short"},
     };
     for (const Case& c : cases) {

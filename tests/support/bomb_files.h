@@ -9,6 +9,7 @@
 #include "project/button_config_block.h"
 #include "project/project_file.h"
 #include "rendering/template_file.h"
+#include "support/bmp_layout.h"
 
 #include <QByteArray>
 
@@ -23,28 +24,13 @@ enum class Rle { Eight, Four };
 // run-length compression, a two-colour table, and pixels as given.
 inline QByteArray RleBmp(Rle kind, int width, int height, const QByteArray& pixels)
 {
-    const std::uint32_t offset = 14 + 40 + 2 * 4;
-    QByteArray out;
-    ByteWriter w(out);
-    w.writeBytes("BM", 2);
-    w.writeU32(offset + std::uint32_t(pixels.size()));
-    w.writeU32(0);
-    w.writeU32(offset);
-    w.writeU32(40);
-    w.writeI32(width);
-    w.writeI32(height);
-    w.writeU16(1);
-    w.writeU16(kind == Rle::Eight ? 8 : 4);
-    w.writeU32(kind == Rle::Eight ? 1 : 2);
-    w.writeU32(std::uint32_t(pixels.size()));
-    w.writeI32(0);
-    w.writeI32(0);
-    w.writeU32(2);
-    w.writeU32(0);
-    w.writeU32(0x00000000); // black
-    w.writeU32(0x00FFFFFF); // white
-    w.writeBytes(pixels);
-    return out;
+    return BmpFileBytes(BmpLayout()
+                            .width(width)
+                            .height(height)
+                            .bits(kind == Rle::Eight ? 8 : 4)
+                            .compression(kind == Rle::Eight ? 1 : 2)
+                            .palette({clBlack, clWhite}),
+                        pixels);
 }
 
 // dataBytes of zeros: every pair an end-of-line code, so the codes paint
