@@ -1,10 +1,8 @@
 // Opening and saving a project of 100 buttons with three 100 x 30 states
 // each; opening includes what the canvas does before it shows the bar:
 // sizing auto-size buttons and rendering every state of every button.
+#include "open_as_canvas.h"
 #include "platform/save_file.h"
-#include "project/button_auto_size.h"
-#include "project/project_file.h"
-#include "rendering/web_button_model.h"
 
 #include <QTemporaryDir>
 
@@ -65,20 +63,9 @@ void BM_OpenProject100Buttons(benchmark::State& state)
     TProject source = HundredButtons();
     const QByteArray bytes = WriteProject(source);
     for (auto _ : state) {
-        Result<TProject> project = ReadProject(bytes);
-        if (!project) {
-            state.SkipWithError("the project did not read");
-            return;
-        }
         std::vector<std::unique_ptr<WebButtonModel>> buttons;
-        for (TProjectButton& b : project->Buttons) {
-            if (b.Config.AutoSize)
-                SizeToContent(b.Config);
-            auto button = std::make_unique<WebButtonModel>(b.Template, b.Config);
-            button->RenderStates();
-            button->ShowIdleState();
-            buttons.push_back(std::move(button));
-        }
+        if (!OpenAsCanvasDoes(bytes, state, [&](std::unique_ptr<WebButtonModel> b) { buttons.push_back(std::move(b)); }))
+            return;
         benchmark::DoNotOptimize(buttons.data());
     }
     state.counters["bytes"] = double(bytes.size());

@@ -1,10 +1,8 @@
 // Opening projects of 100, 1,000 and 10,000 buttons the way the canvas does:
 // read the file, size and render every button, put it in the bar's list.
 // Time and peak memory should grow in step with the buttons.
-#include "project/button_auto_size.h"
+#include "open_as_canvas.h"
 #include "project/button_list.h"
-#include "project/project_file.h"
-#include "rendering/web_button_model.h"
 #include "support/peak_memory.h"
 
 #include <benchmark/benchmark.h>
@@ -44,23 +42,6 @@ TProject ManyButtons(int count)
     return project;
 }
 
-void OpenIntoList(const QByteArray& bytes, TButtonList& list, benchmark::State& state)
-{
-    Result<TProject> project = ReadProject(bytes);
-    if (!project) {
-        state.SkipWithError("the project did not read");
-        return;
-    }
-    for (TProjectButton& b : project->Buttons) {
-        if (b.Config.AutoSize)
-            SizeToContent(b.Config);
-        auto button = std::make_unique<WebButtonModel>(std::move(b.Template), b.Config);
-        button->RenderStates();
-        button->ShowIdleState();
-        list.append(std::move(button));
-    }
-}
-
 void BM_OpenProjectButtons(benchmark::State& state)
 {
     TProject source = ManyButtons(int(state.range(0)));
@@ -69,7 +50,9 @@ void BM_OpenProjectButtons(benchmark::State& state)
     qint64 peak = 0;
     for (auto _ : state) {
         TButtonList list;
-        peak = std::max(peak, PeakMemoryGrowth([&] { OpenIntoList(bytes, list, state); }));
+        peak = std::max(peak, PeakMemoryGrowth([&] {
+            OpenAsCanvasDoes(bytes, state, [&](std::unique_ptr<WebButtonModel> b) { list.append(std::move(b)); });
+        }));
         benchmark::DoNotOptimize(list.tail());
     }
     state.counters["file_KB"] = double(bytes.size()) / 1024;
