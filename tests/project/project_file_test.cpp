@@ -116,8 +116,9 @@ TEST(ProjectFile, OlderLayoutReadsWithDefaultsAndItsOneLinkFlag)
     } cases[] = {
         {0, 2, 0, -1}, // no link: the menu
         {-1, 2, -1, 0},
-        {1, 2, -1, 0}, // any non-zero value is set
-        {1, 0, -1, 0}, // every version but 3 is the older layout
+        {1, 2, 1, 0}, // any non-zero value is set, and kept as read
+        {1, 0, 1, 0}, // every version but 3 is the older layout
+        {7, 2, 7, 0},
         {0, 4, 0, -1},
     };
     for (const auto& c : cases) {
@@ -157,6 +158,11 @@ TEST(ProjectFile, OlderLayoutReadsWithDefaultsAndItsOneLinkFlag)
         EXPECT_EQ(b.MenuVerPosition, 2);
         EXPECT_EQ(b.BackColor, RGBColor(0, 0, 128));
         EXPECT_EQ(b.StateMode, 1);
+        // Saved again, the link flag is the value the older file held.
+        TProject again = *read;
+        const Result<TProject> resaved = ReadProject(WriteProject(again));
+        ASSERT_TRUE(resaved.ok());
+        EXPECT_EQ(resaved->Buttons[0].Config.LinkEnabled, c.link);
     }
 }
 
