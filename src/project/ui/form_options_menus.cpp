@@ -62,7 +62,7 @@ int TFormOptions::MenuCount() const
     return int(menus_.size());
 }
 
-void TFormOptions::ShowMenuName(const QString& name)
+void TFormOptions::ShowMenuName(const QString& name, bool menuOn)
 {
     for (int i = CmbMenu->count() - 1; i >= int(menus_.size()); --i)
         CmbMenu->removeItem(i);
@@ -72,7 +72,7 @@ void TFormOptions::ShowMenuName(const QString& name)
             return;
         }
     }
-    if (name.isEmpty()) {
+    if (name.isEmpty() || !menuOn) {
         CmbMenu->setCurrentIndex(CmbMenu->count() > 0 ? 0 : -1);
         return;
     }

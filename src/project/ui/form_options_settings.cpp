@@ -111,7 +111,7 @@ void TFormOptions::ShowButtonConfig(const TButtonConfig& c)
     CmbMenuVerLeft->setCurrentIndex(c.MenuVerPosition);
     ChkAddress->setChecked(c.LinkEnabled != 0);
     ChkMenu->setChecked(c.MenuEnabled != 0);
-    ShowMenuName(c.MenuName);
+    ShowMenuName(c.MenuName, c.MenuEnabled != 0);
 }
 
 void TFormOptions::ReadButtonConfig(TButtonConfig& c) const
