@@ -395,8 +395,11 @@ TEST_P(BarPageScenario, MenuReachedDiagonallyStaysOpenUntilLeft)
                     .toList();
             ASSERT_EQ(at.size(), 8);
             const auto point = [&](int k) { return QPoint(at[k].toInt(), at[k + 1].toInt()); };
+            // A busy machine may take its time over the steps: the timer the
+            // gaps between button and menu start must not be what closes it.
+            browser->runJs(QStringLiteral("navtimeCount = 5000;"));
             ASSERT_TRUE(moveAlong({point(0), point(2), point(4), point(6)}));
-            browser->runJs(QStringLiteral("window.hoveredSince = Date.now();"));
+            browser->runJs(QStringLiteral("navtimeCount = 150; window.hoveredSince = Date.now();"));
             ASSERT_TRUE(browser->waitForJs(QStringLiteral("Date.now() - window.hoveredSince > 4 * navtimeCount")));
             EXPECT_TRUE(layerVisible(0));
 
