@@ -3,9 +3,10 @@
 #include <cstdint>
 
 // 32-bit window-system colour values: red in the lowest byte, then green,
-// then blue. A value whose highest byte is 0xFF names a system colour (its
-// lowest byte is the index) and is resolved through a fixed table of the
-// classic desktop colours before use.
+// then blue. A negative value (highest bit set) names a system colour by its
+// lowest byte and is resolved through a fixed table of the classic desktop
+// colours before use. The program itself writes system colours with the
+// highest byte 0xFF; other files may set only the highest bit.
 using TColor = std::uint32_t;
 
 constexpr TColor RGBColor(std::uint8_t r, std::uint8_t g, std::uint8_t b)
@@ -17,7 +18,7 @@ constexpr std::uint8_t GreenOf(TColor c) { return std::uint8_t(c >> 8); }
 constexpr std::uint8_t BlueOf(TColor c) { return std::uint8_t(c >> 16); }
 
 constexpr TColor clSystemColor = 0xFF000000u;
-constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == clSystemColor; }
+constexpr bool IsSystemColor(TColor c) { return (c & 0x80000000u) != 0; }
 
 // Indexes of the classic system colour table.
 enum SystemColorIndex : std::uint8_t {

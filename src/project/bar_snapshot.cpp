@@ -43,3 +43,28 @@ std::optional<TBtnMenu> LoadMenuFromMenuFolder(const QString& name)
         return std::nullopt;
     return menu;
 }
+
+QStringList MissingMenus(const BarSnapshot& bar, const MenuLoader& loadMenu)
+{
+    QStringList missing;
+    for (const BarButtonSnapshot& button : bar.Buttons) {
+        const QString& name = button.Config.MenuName;
+        if (!button.Config.MenuEnabled || missing.contains(name, Qt::CaseInsensitive))
+            continue;
+        if (!loadMenu || !loadMenu(name))
+            missing << name;
+    }
+    return missing;
+}
+
+QString MissingMenusReport(const QStringList& names)
+{
+    if (names.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString& name : names)
+        shown << (name.isEmpty() ? QStringLiteral("(no name)") : QLatin1Char('"') + name + QLatin1Char('"'));
+    return QStringLiteral("These popup menus are missing: their buttons open an empty menu.\n\n%1\n\n"
+                          "Choose another menu for these buttons, or create the menus again in the menu manager.")
+        .arg(shown.join(QLatin1Char('\n')));
+}

@@ -5,6 +5,7 @@
 #include "rendering/button_config.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -47,3 +48,11 @@ using MenuLoader = std::function<std::optional<TBtnMenu>(const QString& name)>;
 
 // The menus of the program folder's "menu/" folder, read anew at each call.
 std::optional<TBtnMenu> LoadMenuFromMenuFolder(const QString& name);
+
+// The names of the menus the bar's buttons open that loadMenu cannot give
+// (their layers come out empty), each once ignoring case, in bar order.
+QStringList MissingMenus(const BarSnapshot& bar, const MenuLoader& loadMenu);
+
+// What an export or a preview tells the user about them; empty when no
+// menu is missing.
+QString MissingMenusReport(const QStringList& names);

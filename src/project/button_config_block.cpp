@@ -147,7 +147,8 @@ public:
         std::int32_t raw = 0;
         if (!read(raw, "link switch"))
             return;
-        link = raw != 0 ? -1 : 0;
+        // The link flag keeps the value as read, so a re-saved file keeps it too.
+        link = raw;
         menu = raw != 0 ? 0 : -1;
     }
 

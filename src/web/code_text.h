@@ -17,6 +17,14 @@ inline void AppendLine(QString& code, const QString& line)
     code += QLatin1String("\r\n");
 }
 
+// Closes the start tag of the anchor around a button's image. The anchor
+// holds nothing but the image, yet as an inline box it takes the height of
+// its font: in quirks mode that reaches a few pixels below the image, and
+// the pointer passing through that strip enters the anchor again (its
+// mouse-over hides the menus). Without a font size the anchor's box is the
+// image's box; the line, and so every pixel of the bar, stays as it was.
+inline constexpr const char* kImageAnchorTagEnd = " style=\"font-size:0\">";
+
 // Appends the pieces in order, without the temporary strings of a chain of "+".
 inline void AppendPieces(QString& code, std::initializer_list<QStringView> pieces)
 {

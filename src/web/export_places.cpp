@@ -21,20 +21,33 @@ bool IsValidResourceFolder(const QString& folder)
     });
 }
 
+QString PlainResourceFolder(const QString& folder)
+{
+    QStringList parts = folder.split(u'/');
+    if (parts.size() > 1 && parts.last().isEmpty())
+        parts.removeLast();
+    // "." parts say nothing, but "." alone is no sub-folder and stays refused.
+    if (parts.size() > 1)
+        parts.removeAll(QStringLiteral("."));
+    const QString plain = parts.join(u'/');
+    return plain.isEmpty() ? folder : plain;
+}
+
 namespace {
 
 Result<ExportPlace> placeFor(const QString& pagePath, const QString& subFolder, const QString& ownFolder,
                              ExportCodeKind kind, const QString& prefix)
 {
-    if (!subFolder.isEmpty() && !IsValidResourceFolder(subFolder))
+    const QString folder = PlainResourceFolder(subFolder);
+    if (!folder.isEmpty() && !IsValidResourceFolder(folder))
         return failure(QStringLiteral("The sub folder \"%1\" is not a usable folder name: give a folder below the "
                                       "HTML file's folder (parts separated by \"/\", \"..\" for the folder above), "
                                       "without \\ : * ? < > | \" ' # %.")
                            .arg(subFolder));
     const QString pageDir = QFileInfo(pagePath).absolutePath();
     ExportPlace place;
-    place.Folder = subFolder.isEmpty() ? ownFolder : subFolder;
-    place.ResDir = QDir::cleanPath(pageDir + u'/' + subFolder);
+    place.Folder = folder.isEmpty() ? ownFolder : folder;
+    place.ResDir = QDir::cleanPath(pageDir + u'/' + folder);
     if (!place.ResDir.endsWith(u'/'))
         place.ResDir += u'/';
     if (kind == ExportCodeKind::JavaScript)

@@ -15,6 +15,10 @@ enum class ExportCodeKind { JavaScript, PureHtml };
 // written into). Empty is not a sub-folder; the callers decide what it means.
 bool IsValidResourceFolder(const QString& folder);
 
+// The sub-folder as the page's addresses write it: without a trailing "/"
+// and without "." parts ("images/" and "./images" are "images").
+QString PlainResourceFolder(const QString& folder);
+
 struct ExportPlace {
     QString Folder;      // the image folder as the page's addresses write it
     QString ResDir;      // the local folder for pictures and the include file, ending in "/"

@@ -139,7 +139,7 @@ QString MakeHtmlCodeSimple(const BarSnapshot& bar, const QString& folder, const 
         }
         if (HasPressedState(bar.StateMode))
             anchor += QLatin1String("onMouseDown=\"") + names.handlerCall("btnMouseDown", i) + QLatin1String("\" ");
-        anchor += QLatin1String("href=\"") + LinkValue(config) + QLatin1Char('>');
+        anchor += QLatin1String("href=\"") + LinkValue(config) + QLatin1String(kImageAnchorTagEnd);
         AppendLine(anchor, {});
         return anchor + ImageTag(names, i, true);
     });
@@ -190,7 +190,7 @@ QString MakeHtmlCodeWithMenu(const BarSnapshot& bar, const QString& folder, cons
         AppendLine(cell, QLatin1String("<a onMouseOver=\"") + over + hideAll + show + stopTime
                              + QLatin1String("\" onMouseOut=\"") + out + startTime + QLatin1Char('"') + down
                              + QLatin1String(" href=\"") + (followsLink ? LinkValue(config) : QString(kVoidLink))
-                             + QLatin1Char('>'));
+                             + QLatin1String(kImageAnchorTagEnd));
         return cell + ImageTag(names, i, true);
     });
 }

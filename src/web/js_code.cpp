@@ -67,7 +67,10 @@ void AppendRollover(QString& code, const JsBar& js)
 // hint, shown by browsers only as a title.
 void AppendCellEnd(QString& code, const JsBar& js)
 {
-    js.lines(code, {"if (sTarget.length >0)", "\tstr+=\" target=\\\"\"+sTarget+\"\\\"\";", "str+=\">\";"});
+    js.lines(code, {"if (sTarget.length >0)", "\tstr+=\" target=\\\"\"+sTarget+\"\\\"\";"});
+    // The anchor's box is its image's box (see kImageAnchorTagEnd).
+    AppendLine(code, QLatin1String("str+=\"") + EscapeJsString(QLatin1String(kImageAnchorTagEnd))
+                         + QLatin1String("\";"));
     if (js.toggle) {
         js.lines(code, {"str+=\"<img src=\\\"\"+imgFolder+\"/{P}tbtn\"+iIndex;",
                         "if (iIndex==iPressed) str+=\"_2.gif\\\"\"; else str+=\"_0.gif\\\"\";",

@@ -49,7 +49,9 @@ constexpr const char* kFixedFunctions[] = {
     "var sLink;",
     "sLink=\"{display:block;\";",
     "sLink+=\"text-align:\"+strTdHorizontal+\";vertical-align:\"+strTdVertical+\";padding:\"+iTdPadding+\"px;\";",
-    "sLink+=\"color:#\"+fcolor+\";font-family:\"+ffamily+\";font-size:\"+fsize+\"px;\";",
+    // The family is the content of a CSS string, so any name reads as the
+    // pure HTML export's menu layer writes it.
+    "sLink+=\"color:#\"+fcolor+\";font-family:\\\"\"+ffamily+\"\\\";font-size:\"+fsize+\"px;\";",
     "if(fitalic) sLink+=\"font-style:italic;\"; else sLink+=\"font-style:normal;\";",
     "if(fbold) sLink+=\"font-weight:bold;\"; else sLink+=\"font-weight:normal;\";",
     "if(funderline) sLink+=\"text-decoration:underline;\"; else sLink+=\"text-decoration:none;\";",
@@ -105,22 +107,8 @@ QString QuotedPicture(const QString& name)
     return QuotedJsString(EscapeUrlName(name));
 }
 
-// The font family is written without quotes into the rule, so only what a
-// family name is made of passes: letters, digits, blanks, '-' and '_'.
-// Anything else could end the rule or the style element.
-QString PlainFontFamily(const QString& name)
-{
-    QString plain;
-    plain.reserve(name.size());
-    for (const QChar c : name) {
-        if (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_')
-            plain += c;
-    }
-    return plain;
-}
-
-// A style word that is no plain keyword falls back to the menu file's
-// default, as in the menu layer.
+// The defaults a menu file gives for missing values: a style or alignment
+// word that is no plain keyword falls back to them, as in the menu layer.
 QString BorderStyle(const QString& word)
 {
     return QuotedJsString(CssKeywordOr(word, kMenuDefaultBorderStyle));
@@ -190,7 +178,7 @@ private:
         add({u"str+=", prefix_, u"get_menu_td_css(", Flag(normal), u",", ordinal, u",", index, u",",
              QuotedJsString(CssKeywordOr(item.Horizontal, kMenuDefaultHorizontal)), u",",
              QuotedJsString(CssKeywordOr(item.Vertical, kMenuDefaultVertical)), u",\"", Num(item.Padding), u"\",\"",
-             ColorToHtml(s.font.Color), u"\",", QuotedJsString(PlainFontFamily(s.font.Name)), u",\"", Num(s.font.Size),
+             ColorToHtml(s.font.Color), u"\",", QuotedJsString(EscapeCssString(s.font.Name)), u",\"", Num(s.font.Size),
              u"\",", Flag(s.font.Italic), u",", Flag(s.font.Bold), u",", Flag(s.font.Underline), u",\"",
              Num(s.brSize), u"\",\"", ColorToHtml(s.brColor), u"\",", BorderStyle(s.brStyle), u",", Flag(s.bBgColor),
              u",\"", ColorToHtml(s.bgColor), u"\",", Flag(s.bBgImage), u",", QuotedPicture(s.bgImage),

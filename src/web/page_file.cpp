@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdint>
@@ -91,7 +92,10 @@ PageFile PageFile::FromBytes(QByteArray bytes)
         page.encoding_ = IsValidUtf8(b) ? PageEncoding::Utf8 : PageEncoding::Windows1252;
     }
     const QByteArray body = b.mid(page.textStart_);
-    page.text_ = EditorLineBreaks(page.isUtf8() ? QString::fromUtf8(body) : DecodeWindows1252(body));
+    // A second byte order mark after the first is text: the byte walker
+    // counts it as a character, so the decoder must keep it as one.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    page.text_ = EditorLineBreaks(page.isUtf8() ? QString(utf8(body)) : DecodeWindows1252(body));
 
     const qsizetype crlf = body.count("\r\n");
     const qsizetype cr = body.count('\r') - crlf;
@@ -149,8 +153,20 @@ QByteArray PageFile::bytesFor(const QString& edited) const
         --back;
 
     QByteArray out = bytes_.left(byteOffset(front));
-    out += encodeNew(edited.mid(front, m - front - back), encoding_, lineBreak_);
-    out += bytes_.mid(byteOffset(n - back));
+    QByteArray added = encodeNew(edited.mid(front, m - front - back), encoding_, lineBreak_);
+    const QByteArray after = bytes_.mid(byteOffset(n - back));
+    // A lone CR followed by an LF would read back as one CR LF break, and a
+    // line break would be lost: such a CR is written as CR LF. The prefix
+    // can only end in a lone CR, as the walker steps over CR LF whole.
+    const auto joinsAnLf = [&](const QByteArray& cr, const QByteArray& next) {
+        return cr.endsWith('\r') && next.startsWith('\n');
+    };
+    if (joinsAnLf(out, added.isEmpty() ? after : added))
+        out += '\n';
+    if (joinsAnLf(added, after))
+        added += '\n';
+    out += added;
+    out += after;
     return out;
 }
 

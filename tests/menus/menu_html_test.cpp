@@ -44,6 +44,8 @@ TEST(ColorToHtml, WritesRedGreenBlueInSixDigits)
     EXPECT_EQ(ColorToHtml(clBtnFace), ColorToHtml(ColorToRGB(clBtnFace)));
     EXPECT_EQ(ColorToHtml(clBtnFace).size(), 6);
     EXPECT_EQ(ColorToHtml(clWindow), "FFFFFF");
+    // Any negative value is a system colour, not just those with the top byte set.
+    EXPECT_EQ(ColorToHtml(TColor(-2147483633)), "ECE9D8");
 }
 
 TEST(MenuHtml, NewBlankMenuAsVisibleLayer)

@@ -35,3 +35,21 @@ TEST(Color, SystemColorsResolveThroughTheClassicTable)
     EXPECT_EQ(ColorToRGB(0x00123456u), 0x00123456u);
     EXPECT_EQ(ColorToRGB(0x02123456u), 0x00123456u);
 }
+
+TEST(Color, EveryNegativeValueIsASystemColorByItsLowByte)
+{
+    struct Case {
+        std::int32_t stored;
+        TColor rgb;
+    };
+    const Case cases[] = {
+        {-2147483633, RGBColor(0xEC, 0xE9, 0xD8)}, // 0x8000000F: button face
+        {std::int32_t(0xFF00000Fu), RGBColor(0xEC, 0xE9, 0xD8)},
+        {std::int32_t(0x80123405u), clWhite}, // only the low byte counts
+        {std::int32_t(0xC0000001u), RGBColor(0x00, 0x00, 0x00)},
+        {std::int32_t(0x900000FFu), RGBColor(0x00, 0x00, 0x00)}, // past the table
+        {0x7F0000FF, clRed},                                    // positive: plain RGB
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ColorToRGB(TColor(c.stored)), c.rgb) << c.stored;
+}

@@ -60,3 +60,24 @@ TEST(BarSnapshot, CountsMenuButtons)
     EXPECT_TRUE(HasMenuButton(bar));
     EXPECT_FALSE(HasMenuButton(fixtures::Bar(0, {Button(QStringLiteral("A"))})));
 }
+
+TEST(BarSnapshot, NamesEveryMissingMenuOnce)
+{
+    using fixtures::Button;
+    using fixtures::MenuButton;
+    TBtnMenu there;
+    there.Name = QStringLiteral("there");
+    const MenuLoader menus = fixtures::MenusInMemory({{there.Name, there}});
+    BarButtonSnapshot off = MenuButton(QStringLiteral("off"), QStringLiteral("also gone"));
+    off.Config.MenuEnabled = 0; // opens no menu: nothing is missing
+    const BarSnapshot bar = fixtures::Bar(
+        1, {MenuButton(QStringLiteral("a"), QStringLiteral("gone")), Button(QStringLiteral("b")),
+            MenuButton(QStringLiteral("c"), QStringLiteral("there")), MenuButton(QStringLiteral("d"), QStringLiteral("Gone")),
+            off, MenuButton(QStringLiteral("e"), QStringLiteral("other"))});
+    EXPECT_EQ(MissingMenus(bar, menus), (QStringList{"gone", "other"}));
+    EXPECT_EQ(MissingMenus(bar, {}), (QStringList{"gone", "there", "other"}));
+
+    const QString report = MissingMenusReport({QStringLiteral("gone"), QStringLiteral("other")});
+    EXPECT_TRUE(report.contains(QStringLiteral("\"gone\"\n\"other\"")));
+    EXPECT_TRUE(MissingMenusReport({}).isEmpty());
+}

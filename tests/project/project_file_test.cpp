@@ -118,8 +118,9 @@ TEST(ProjectFile, OlderLayoutReadsWithDefaultsAndItsOneLinkFlag)
     } cases[] = {
         {0, 2, 0, -1}, // no link: the menu
         {-1, 2, -1, 0},
-        {1, 2, -1, 0}, // any non-zero value is set
-        {1, 0, -1, 0}, // every version but 3 is the older layout
+        {1, 2, 1, 0}, // any non-zero value is set, and kept as read
+        {1, 0, 1, 0}, // every version but 3 is the older layout
+        {7, 2, 7, 0},
         {0, 4, 0, -1},
     };
     for (const auto& c : cases) {

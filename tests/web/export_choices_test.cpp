@@ -95,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"NewDeeper", true, "res/img", K::PureHtml, "res/img", "/site/pages/res/img/", ""},
         PlaceCase{"NewParent", true, "../img", K::JavaScript, "../img", "/site/img/", "/site/img/p_tovi.js"},
         PlaceCase{"InsertSameFolder", false, "", K::JavaScript, "", "/site/pages/", "/site/pages/p_tovi.js"},
-        PlaceCase{"InsertSubFolder", false, "images", K::PureHtml, "images", "/site/pages/images/", ""}),
+        PlaceCase{"InsertSubFolder", false, "images", K::PureHtml, "images", "/site/pages/images/", ""},
+        PlaceCase{"TrailingSlash", true, "images/", K::JavaScript, "images", "/site/pages/images/",
+                  "/site/pages/images/p_tovi.js"},
+        PlaceCase{"DotSlash", false, "./images", K::PureHtml, "images", "/site/pages/images/", ""},
+        PlaceCase{"DotPartsDeeper", true, "./res/./img/", K::PureHtml, "res/img", "/site/pages/res/img/", ""}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 TEST(Places, RefuseABadSubFolderWithItsName)
@@ -105,6 +109,10 @@ TEST(Places, RefuseABadSubFolderWithItsName)
     ASSERT_FALSE(place.ok());
     EXPECT_TRUE(place.message().contains(QStringLiteral("\"a#b\"")));
     EXPECT_FALSE(InsertPlace(QStringLiteral("/site/index.html"), QStringLiteral("/etc"), K::PureHtml, QString()).ok());
+    // Made plain, these are still no folder below the page.
+    for (const char* bad : {".", "./", "/", "a//b/", "./../../x#"})
+        EXPECT_FALSE(InsertPlace(QStringLiteral("/site/index.html"), QString::fromUtf8(bad), K::PureHtml, QString()).ok())
+            << bad;
 }
 
 TEST(ExportFolder, IsCreatedOneLevelDeepOnly)

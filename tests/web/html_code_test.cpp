@@ -71,7 +71,7 @@ TEST(HtmlCode, OneLinkedButtonInTwoStateModeIsTheWholeBlock)
         "<table id=\"maintbtn_tb\" cellpadding=0 cellspacing=0 border=0>",
         "<tr>",
         "<td style=\"padding-right:5px\" id=\"maintbtn_td0\">",
-        "<a onMouseOver=\"mainbtnMouseOver('maintbtn0')\" onMouseOut=\"mainbtnMouseOut('maintbtn0')\" href=\"a.html\">",
+        "<a onMouseOver=\"mainbtnMouseOver('maintbtn0')\" onMouseOut=\"mainbtnMouseOut('maintbtn0')\" href=\"a.html\" style=\"font-size:0\">",
         "<img src=\"images/maintbtn0_0.gif\" name=maintbtn0 border=0 width=\"80\" height=\"24\" alt =\"Home\" "
         "title=\"Home\"></a></td>",
         "</tr>",
@@ -202,12 +202,12 @@ TEST(HtmlCode, MenuButtonBesideAPlainButtonIsTheWholeBlock)
     }) + GetMenuHtml({}, {}, &menu, 0, false, {})
         + CrLfLines({
             "<a onMouseOver=\"btnMouseOver('tbtn0');hideAllLayers();showLayer('tbtn_td0','tbtn_mnu0',0,0,0,3,3);"
-            "stopTime();\" onMouseOut=\"btnMouseOut('tbtn0');startTime();\" href=\"a.html\">",
+            "stopTime();\" onMouseOut=\"btnMouseOut('tbtn0');startTime();\" href=\"a.html\" style=\"font-size:0\">",
             "<img src=\"tbtn0_0.gif\" name=tbtn0 border=0 width=\"80\" height=\"24\" alt =\"Products\" "
             "title=\"Products\"></a></td>",
             "<td style=\"padding-right:0px\" id=\"tbtn_td1\">",
             "<a onMouseOver=\"btnMouseOver('tbtn1');hideAllLayers();stopTime();\" "
-            "onMouseOut=\"btnMouseOut('tbtn1');startTime();\" href=\"javascript:void(null);\">",
+            "onMouseOut=\"btnMouseOut('tbtn1');startTime();\" href=\"javascript:void(null);\" style=\"font-size:0\">",
             "<img src=\"tbtn1_0.gif\" name=tbtn1 border=0 width=\"80\" height=\"24\" alt =\"Plain\" "
             "title=\"Plain\"></a></td>",
             "</tr>",
@@ -348,15 +348,15 @@ TEST(HtmlCode, TargetFollowsTheLinkWhereverTheLinkIsWritten)
 {
     const BarButtonSnapshot linked = LinkButton(QStringLiteral("A"), QStringLiteral("a.html"), QStringLiteral("_blank"));
     const QString simple = MakeHtmlCodeSimple(Bar(0, {linked}), {}, {});
-    EXPECT_TRUE(simple.contains(QStringLiteral("<a href=\"a.html\" target=\"_blank\">\r\n")));
+    EXPECT_TRUE(simple.contains(QStringLiteral("<a href=\"a.html\" target=\"_blank\" style=\"font-size:0\">\r\n")));
 
     BarButtonSnapshot menuOver = MenuButton(QStringLiteral("B"), QStringLiteral("m"));
     menuOver.Config.LinkEnabled = -1;
     menuOver.Config.LinkAddress = QStringLiteral("b.html");
     menuOver.Config.LinkTarget = QStringLiteral("main");
     const QString withMenu = MakeHtmlCode(Bar(2, {linked, menuOver}), {}, {}, {}, MenusInMemory({}));
-    EXPECT_TRUE(withMenu.contains(QStringLiteral(" href=\"a.html\" target=\"_blank\">\r\n")));
-    EXPECT_TRUE(withMenu.contains(QStringLiteral(" href=\"b.html\" target=\"main\">\r\n")));
+    EXPECT_TRUE(withMenu.contains(QStringLiteral(" href=\"a.html\" target=\"_blank\" style=\"font-size:0\">\r\n")));
+    EXPECT_TRUE(withMenu.contains(QStringLiteral(" href=\"b.html\" target=\"main\" style=\"font-size:0\">\r\n")));
 }
 
 TEST(HtmlCode, MenuOpenedByClickTakesTheClickInsteadOfTheLink)
@@ -368,7 +368,7 @@ TEST(HtmlCode, MenuOpenedByClickTakesTheClickInsteadOfTheLink)
     const QString code = MakeHtmlCode(Bar(0, {button}), {}, {}, {}, MenusInMemory({}));
     EXPECT_TRUE(code.contains(QStringLiteral(
         "<a onMouseOver=\"hideAllLayers();\" onClick=\"showLayer('tbtn_td0','tbtn_mnu0',0,0,0,3,3);stopTime();\" "
-        "onMouseOut=\"startTime();\" href=\"javascript:void(null);\">\r\n")));
+        "onMouseOut=\"startTime();\" href=\"javascript:void(null);\" style=\"font-size:0\">\r\n")));
     EXPECT_FALSE(code.contains(QStringLiteral("a.html")));
 }
 
@@ -443,7 +443,7 @@ TEST(HtmlCode, UserTextCannotLeaveItsAttribute)
         const QString code = MakeHtmlCode(Bar(2, {hostile, accented}), {}, {}, {}, MenusInMemory({}));
         EXPECT_TRUE(code.contains(QStringLiteral("alt =\"&quot;><img src=x onerror=&quot;window.hit=1&quot;>\" "
                                                  "title=\"&quot;><img src=x onerror=&quot;window.hit=1&quot;>\"")));
-        EXPECT_TRUE(code.contains(QStringLiteral("href=\"a.html?q=&quot;><b>\" target=\"t&quot;>x\">")));
+        EXPECT_TRUE(code.contains(QStringLiteral("href=\"a.html?q=&quot;><b>\" target=\"t&quot;>x\" style=\"font-size:0\">")));
         EXPECT_TRUE(code.contains(QStringLiteral("alt =\"Caf&#233; &#128512;\"")));
         for (QChar ch : code)
             ASSERT_LE(ch.unicode(), 126) << "non-ASCII character in the generated code";

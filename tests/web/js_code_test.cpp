@@ -69,7 +69,7 @@ TEST(JsCode, OneButtonInOneStateModeIsTheWholeFile)
         "str+=\"<a href=\\\"\"+sLink+\"\\\"\";",
         "if (sTarget.length >0)",
         "\tstr+=\" target=\\\"\"+sTarget+\"\\\"\";",
-        "str+=\">\";",
+        "str+=\" style=\\\"font-size:0\\\">\";",
         "str+=\"<img src=\\\"\"+imgFolder+\"/navtbtn\"+iIndex+\"_0.gif\\\" name=navtbtn\"+iIndex+\" border=0 "
         "width=\\\"\"+iWidth+\"\\\" height=\\\"\"+iHeight+\"\\\" alt=\\\"\"+sHint+\"\\\" title=\\\"\"+sHint+\"\\\">\";",
         "str+=\"</a></td>\";",
@@ -259,7 +259,7 @@ TEST(JsCode, MenuCellsInThreeStateModeAreTheirWholeFunctions)
         "str+=\" onMouseOut=\\\"pbtnMouseOut('ptbtn\"+iIndex+\"');pstartTime();\\\" onMouseDown=\\\"pbtnMouseDown('ptbtn\"+iIndex+\"');\\\" href=\\\"\"+sLink+\"\\\"\";",
         "if (sTarget.length >0)",
         "\tstr+=\" target=\\\"\"+sTarget+\"\\\"\";",
-        "str+=\">\";",
+        "str+=\" style=\\\"font-size:0\\\">\";",
         "str+=\"<img src=\\\"\"+imgFolder+\"/ptbtn\"+iIndex+\"_0.gif\\\" name=ptbtn\"+iIndex+\" border=0 width=\\\"\"+iWidth+\"\\\" height=\\\"\"+iHeight+\"\\\" alt=\\\"\"+sHint+\"\\\" title=\\\"\"+sHint+\"\\\">\";",
         "str+=\"</a></td>\";",
         "return str;",
@@ -272,7 +272,7 @@ TEST(JsCode, MenuCellsInThreeStateModeAreTheirWholeFunctions)
         "str+=\"onMouseOut=\\\"pbtnMouseOut('ptbtn\"+iIndex+\"');pstartTime();\\\" onMouseDown=\\\"pbtnMouseDown('ptbtn\"+iIndex+\"');\\\" href=\\\"\"+sLink+\"\\\"\";",
         "if (sTarget.length >0)",
         "\tstr+=\" target=\\\"\"+sTarget+\"\\\"\";",
-        "str+=\">\";",
+        "str+=\" style=\\\"font-size:0\\\">\";",
         "str+=\"<img src=\\\"\"+imgFolder+\"/ptbtn\"+iIndex+\"_0.gif\\\" name=ptbtn\"+iIndex+\" border=0 width=\\\"\"+iWidth+\"\\\" height=\\\"\"+iHeight+\"\\\" alt=\\\"\"+sHint+\"\\\" title=\\\"\"+sHint+\"\\\">\";",
         "str+=\"</a></td>\";",
         "return str;",
@@ -341,9 +341,10 @@ TEST(JsCode, MenuBlockPassesTheMenusFieldsInOrder)
     EXPECT_FALSE(LineWith(code, QStringLiteral("str+=get_menu_td_css(true,0,0,\"Left\",\"Middle\",\"3\",\"000000\","
                                                "\"Times New Roman\",\"10\",false,true,false,\"0\",\"000000\",\"solid\","
                                                "false,\"000000\",false,\"\",imgFolder);")).isEmpty());
-    // The unquoted family cannot end the rule or the style element.
+    // The family is a CSS string's content, escaped again for the script
+    // string: it ends neither the rule nor the style element.
     EXPECT_FALSE(LineWith(code, QStringLiteral("str+=get_menu_td_css(false,0,0,\"Left\",\"Middle\",\"3\",\"FFFFFF\","
-                                               "\"Arialcolorredstyle\",\"11\",true,false,true,\"0\",\"000000\",\"solid\","
+                                               "\"Arial;color:red}\\\\3C /style>\",\"11\",true,false,true,\"0\",\"000000\",\"solid\","
                                                "false,\"000000\",true,\"hot.png\",imgFolder);")).isEmpty());
     EXPECT_TRUE(code.contains(QStringLiteral("str+=\"</style>\";\r\nstr+=\"<table class=\\\"mnu\"+iMIndex+\"_tb\\\" "
                                              "cellspacing=\\\"1\\\" cellpadding=\\\"0\\\" onMouseOver=\\\"stopTime();"

@@ -203,6 +203,11 @@ public:
                            QString& Code, QStringList* NotCopied = nullptr);
     void GetJsMenuCode(const QString& Folder, const QString& Prefix, const QString& ResDir, QString& Code,
                        QStringList* NotCopied = nullptr);
+    // The menus that buttons of the bar open but that "menu/" no longer
+    // holds; the report names them in a warning box over parent (nothing
+    // when every menu is there).
+    QStringList MissingMenuNames() const;
+    void ReportMissingMenus(QWidget* parent) const;
 
     // The window's own events, callable for tests.
     void FormActivate();

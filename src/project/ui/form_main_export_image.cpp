@@ -29,6 +29,7 @@ void TFormMain::TbnExportImageClick()
         Desktop().showError(this, written.message());
         return;
     }
+    ReportMissingMenus(this);
     if (FormExportImage->ChkBrowse->isChecked())
         Desktop().openInDefaultApplication(QDir(folder).absolutePath());
 }

@@ -18,7 +18,7 @@ void TFormMain::TbnMenuClick()
     FormMManager->exec();
 
     const bool menuChosen = FormOptions->ChkMenu->isChecked();
-    const QString previous = menuChosen ? FormOptions->CmbMenu->currentText() : QString();
+    const QString previous = menuChosen ? FormOptions->ChosenMenuName() : QString();
     std::vector<TBtnMenu> menus = FormMManager->Menus();
     QStringList names;
     for (const TBtnMenu& menu : menus)

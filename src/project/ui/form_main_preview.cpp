@@ -49,6 +49,10 @@ std::optional<QString> WritePreview(TFormMain& form, bool lockContextMenu, bool 
             Desktop().showError(&form, written.message());
         return std::nullopt;
     }
+    // Auto refresh runs at every edit: only a refresh the user asked for
+    // tells about the menus the page could not show.
+    if (reportPageFailure)
+        form.ReportMissingMenus(&form);
     return path;
 }
 

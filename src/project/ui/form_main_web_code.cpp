@@ -3,6 +3,7 @@
 
 #include "project/ui/form_main.h"
 
+#include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
 #include "project/bar_snapshot.h"
 #include "web/html_code.h"
@@ -29,4 +30,16 @@ void TFormMain::GetHtmlCodeWithMenu(const QString& Folder, const QString& Prefix
                                     QString& Code, QStringList* NotCopied)
 {
     Code = MakeHtmlCodeWithMenu(CurrentBar(), Folder, Prefix, ResDir, LoadMenuFromMenuFolder, NotCopied);
+}
+
+QStringList TFormMain::MissingMenuNames() const
+{
+    return MissingMenus(CurrentBar(), LoadMenuFromMenuFolder);
+}
+
+void TFormMain::ReportMissingMenus(QWidget* parent) const
+{
+    const QString report = MissingMenusReport(MissingMenuNames());
+    if (!report.isEmpty())
+        Desktop().message(parent, {report, QString(), MessageIcon::Warning, MessageButtons::Ok});
 }

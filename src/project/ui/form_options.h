@@ -98,6 +98,13 @@ public:
     void SetMenuList(std::vector<TBtnMenu> menus, int selectedIndex);
     const TBtnMenu* MenuOfItem(int index) const;
     int MenuCount() const;
+    // Selects the menu named name (ignoring case). For a button whose menu
+    // is on, a name the list lacks gets an item of its own after the menus,
+    // marked missing, so that the button keeps it until the user picks
+    // another; otherwise such a name, or none, selects the first menu.
+    // ChosenMenuName is the name of the selected item.
+    void ShowMenuName(const QString& name, bool menuOn);
+    QString ChosenMenuName() const;
 
     // Shows the menu position page of the bar's orientation (0 horizontal,
     // anything else vertical) and hides the other.

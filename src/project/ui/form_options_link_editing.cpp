@@ -69,7 +69,7 @@ void TFormOptions::ChkMenuMouseUp()
 
 void TFormOptions::CmbMenuChange()
 {
-    const QString name = TrimmedText(CmbMenu->currentText());
+    const QString name = ChosenMenuName();
     editWhileChecked(ChkMenu, [&](TButtonConfig& c) { c.MenuName = name; });
 }
 
@@ -127,7 +127,7 @@ void TFormOptions::CmbMenuVerLeftChange()
 
 void TFormOptions::BtnMenuManagerClick()
 {
-    MenuManagerOutcome outcome = runMenuManager(CmbMenu->currentText());
+    MenuManagerOutcome outcome = runMenuManager(ChosenMenuName());
     // SetMenuList selects the first menu when the manager selected none.
     SetMenuList(std::move(outcome.menus), outcome.selected);
     // On purpose every option, not only the menu, goes into every selected

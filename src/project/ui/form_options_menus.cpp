@@ -4,9 +4,17 @@
 
 #include "menus/menu_listing.h"
 #include "menus/menu_storage.h"
+#include "platform/ui/option_control_values.h"
 #include "templates/theme_library.h"
 
 #include <QComboBox>
+
+namespace {
+
+// The data of the item that stands for a menu the list lacks: its name.
+constexpr int kMissingNameRole = Qt::UserRole + 1;
+
+} // namespace
 
 void TFormOptions::ReloadMenuList()
 {
@@ -52,4 +60,32 @@ const TBtnMenu* TFormOptions::MenuOfItem(int index) const
 int TFormOptions::MenuCount() const
 {
     return int(menus_.size());
+}
+
+void TFormOptions::ShowMenuName(const QString& name, bool menuOn)
+{
+    for (int i = CmbMenu->count() - 1; i >= int(menus_.size()); --i)
+        CmbMenu->removeItem(i);
+    for (int i = 0; i < CmbMenu->count(); ++i) {
+        if (CmbMenu->itemText(i).compare(name, Qt::CaseInsensitive) == 0) {
+            CmbMenu->setCurrentIndex(i);
+            return;
+        }
+    }
+    if (name.isEmpty() || !menuOn) {
+        CmbMenu->setCurrentIndex(CmbMenu->count() > 0 ? 0 : -1);
+        return;
+    }
+    CmbMenu->addItem(QStringLiteral("%1 (missing)").arg(name));
+    const int missing = CmbMenu->count() - 1;
+    CmbMenu->setItemData(missing, name, kMissingNameRole);
+    CmbMenu->setItemData(missing, QStringLiteral("The menu file of \"%1\" is no longer in the menu folder.").arg(name),
+                         Qt::ToolTipRole);
+    CmbMenu->setCurrentIndex(missing);
+}
+
+QString TFormOptions::ChosenMenuName() const
+{
+    const QVariant missing = CmbMenu->currentData(kMissingNameRole);
+    return missing.isValid() ? missing.toString() : TrimmedText(CmbMenu->currentText());
 }

@@ -111,8 +111,7 @@ void TFormOptions::ShowButtonConfig(const TButtonConfig& c)
     CmbMenuVerLeft->setCurrentIndex(c.MenuVerPosition);
     ChkAddress->setChecked(c.LinkEnabled != 0);
     ChkMenu->setChecked(c.MenuEnabled != 0);
-    // A name the list lacks shows the list's first menu.
-    SelectItemIgnoringCase(CmbMenu, c.MenuName);
+    ShowMenuName(c.MenuName, c.MenuEnabled != 0);
 }
 
 void TFormOptions::ReadButtonConfig(TButtonConfig& c) const
@@ -194,7 +193,7 @@ void TFormOptions::readLinkFields(TButtonConfig& c) const
 
 void TFormOptions::readMenuFields(TButtonConfig& c) const
 {
-    c.MenuName = TrimmedText(CmbMenu->currentText());
+    c.MenuName = ChosenMenuName();
     c.MenuOnMouseOver = StoredFlag(RdoMouseOver->isChecked());
     c.MenuOffsetX = UpDownMenuPosX->position();
     c.MenuOffsetY = UpDownMenuPosY->position();

@@ -61,6 +61,7 @@ bool TFormExportHtml::ExportNewPage()
         }
     }
     ReportNotCopied(notCopied, place->ResDir);
+    FormMain->ReportMissingMenus(this);
     return true;
 }
 
@@ -141,5 +142,6 @@ bool TFormExportHtml::SaveInsertedPage()
     FPage = PageFile::FromBytes(FPage->bytesFor(edited));
     FChangesSaved = -1;
     ReportNotCopied(notCopied, place->ResDir);
+    FormMain->ReportMissingMenus(this);
     return true;
 }

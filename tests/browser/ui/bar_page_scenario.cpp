@@ -3,7 +3,11 @@
 #include "web/button_gifs.h"
 #include "support/bar_snapshot_fixtures.h"
 
+#include <QUrl>
+
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -80,9 +84,13 @@ constexpr QPoint kAway(790, 590);
 
 QString PageAround(const QString& code)
 {
-    return QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>Bar</title></head>\r\n"
-                          "<body style=\"margin:120px 40px\">\r\n")
-        + code + QStringLiteral("</body></html>\r\n");
+    return QStringLiteral("<!DOCTYPE html>\r\n") + QuirksPageAround(code);
+}
+
+QString QuirksPageAround(const QString& code)
+{
+    return QStringLiteral("<html><head><title>Bar</title></head>\r\n<body style=\"margin:120px 40px\">\r\n") + code
+        + QStringLiteral("</body></html>\r\n");
 }
 
 void BarPageScenario::open(const BarSnapshot& bar, const MenuLoader& menus)
@@ -126,6 +134,26 @@ QString BarPageScenario::firstEntry(int k)
 bool BarPageScenario::layerVisible(int k)
 {
     return browser->style(layer(k), QStringLiteral("visibility")) == QLatin1String("visible");
+}
+
+bool BarPageScenario::moveAlong(const std::vector<QPoint>& points)
+{
+    browser->runJs(QStringLiteral("document.addEventListener('mousemove', e => window.lastMove = [e.clientX, e.clientY], true);"));
+    QPoint at = points.front();
+    for (const QPoint& to : points) {
+        const QPoint step = to - at;
+        const int count = std::max(1, std::max(std::abs(step.x()), std::abs(step.y())) / 2);
+        for (int i = 1; i <= count; ++i) {
+            const QPoint p = at + step * i / count;
+            browser->moveMouseTo(p);
+            if (!browser->waitForJs(QStringLiteral("!!window.lastMove && lastMove[0] === %1 && lastMove[1] === %2")
+                                        .arg(p.x())
+                                        .arg(p.y())))
+                return false;
+        }
+        at = to;
+    }
+    return true;
 }
 
 // Hovering shows the mouse-over picture, leaving the normal one, a press the
@@ -314,5 +342,97 @@ TEST_P(BarPageScenario, HostileTextNeitherBreaksThePageNorRunsScript)
             EXPECT_TRUE(layerVisible(0));
         }
         EXPECT_FALSE(browser->runJs(QStringLiteral("window.hit === 1")).toBool());
+    }
+}
+
+// The pointer goes from the button to its menu the short way, diagonally
+// past the image's corner: nothing but the image is the button's link, so
+// leaving the image for the menu never enters the button again, and the
+// menu stays open (however it was opened) until the pointer leaves it.
+TEST_P(BarPageScenario, MenuReachedDiagonallyStaysOpenUntilLeft)
+{
+    struct Case {
+        BarOrientation orientation;
+        int direction;
+        int position;
+    };
+    const Case cases[] = {
+        {BarOrientation::Horizontal, 0, 2}, {BarOrientation::Horizontal, 0, 0}, {BarOrientation::Horizontal, 0, 1},
+        {BarOrientation::Vertical, 0, 0},   {BarOrientation::Vertical, 0, 2},
+    };
+    for (const bool onMouseOver : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (onMouseOver ? "mouse-over" : "click") << " menu, case " << (&c - cases));
+            BarButtonSnapshot button = MenuButton(QStringLiteral("Menu"), QStringLiteral("m"), onMouseOver);
+            button.Config.MenuHorDirection = button.Config.MenuVerDirection = c.direction;
+            button.Config.MenuHorPosition = button.Config.MenuVerPosition = c.position;
+            button.Config.MenuOffsetX = button.Config.MenuOffsetY = 0;
+            open(Bar(2, {button, Button(QStringLiteral("Plain"), QStringLiteral("p.html"))}, c.orientation),
+                 MenusInMemory({MenuOf(QStringLiteral("m"), {"First entry", "Second entry"})}));
+            browser->runJs(QStringLiteral("navtimeCount = 150;"));
+
+            if (onMouseOver)
+                ASSERT_TRUE(browser->hover(image(0))) << browser->lastError().toStdString();
+            else
+                ASSERT_TRUE(browser->click(image(0))) << browser->lastError().toStdString();
+            ASSERT_TRUE(layerVisible(0));
+
+            // The image's corner nearest to the entry, two pixels past its
+            // edge towards the entry (still above or below the image, where
+            // an anchor taller than its image would be), then the entry.
+            const QVariantList at =
+                browser
+                    ->runJs(QStringLiteral(
+                        "(function(){var i=document.images['navtbtn0'].getBoundingClientRect();"
+                        "var m=document.querySelector('#navtbtn_mnu0 td a').getBoundingClientRect();"
+                        "var mx=Math.round(m.left+m.width/2),my=Math.round(m.top+m.height/2);"
+                        "var cx=mx>i.right?i.right-1:mx<i.left?i.left:mx;"
+                        "var cy=my>i.bottom?i.bottom-1:my<i.top?i.top:my;"
+                        "var ox=0,oy=my>i.bottom?2:my<i.top?-2:0;"
+                        "if(!oy)ox=mx>i.right?2:-2;"
+                        "return [Math.round(i.left+i.width/2),Math.round(i.top+i.height/2),"
+                        "Math.round(cx),Math.round(cy),Math.round(cx)+ox,Math.round(cy)+oy,mx,my];})()"))
+                    .toList();
+            ASSERT_EQ(at.size(), 8);
+            const auto point = [&](int k) { return QPoint(at[k].toInt(), at[k + 1].toInt()); };
+            // A busy machine may take its time over the steps: the timer the
+            // gaps between button and menu start must not be what closes it.
+            browser->runJs(QStringLiteral("navtimeCount = 5000;"));
+            ASSERT_TRUE(moveAlong({point(0), point(2), point(4), point(6)}));
+            browser->runJs(QStringLiteral("navtimeCount = 150; window.hoveredSince = Date.now();"));
+            ASSERT_TRUE(browser->waitForJs(QStringLiteral("Date.now() - window.hoveredSince > 4 * navtimeCount")));
+            EXPECT_TRUE(layerVisible(0));
+
+            browser->moveMouseTo(kAway);
+            EXPECT_TRUE(browser->waitFor([&] { return !layerVisible(0); }));
+        }
+    }
+}
+
+// A menu's fonts reach the page under the very family names the menu holds,
+// whatever they are made of.
+TEST_P(BarPageScenario, MenuFontsKeepTheirFamilyNames)
+{
+    const QString families[] = {QStringLiteral("Font Awesome 5 Free"), QStringLiteral("Dr. Jekyll & Mr. Hyde's"),
+                                QStringLiteral("Back\\slash \"quoted\" </style>"), QStringLiteral("Caf\u00e9 Sans")};
+    TBtnMenu menu = MenuOf(QStringLiteral("m"), {"One", "Two", "Three", "Four"});
+    for (std::size_t i = 0; i < std::size(families); ++i)
+        menu.Items[i].FontNormal.Name = menu.Items[i].FontHot.Name = families[i];
+    open(Bar(1, {MenuButton(QStringLiteral("Menu"), QStringLiteral("m"))}), MenusInMemory({menu}));
+    for (std::size_t i = 0; i < std::size(families); ++i) {
+        // The family as the engine writes it back for one set by name.
+        const QString expected =
+            browser
+                ->runJs(QStringLiteral("(function(){var d=document.createElement('div');d.style.fontFamily="
+                                       "'\"'+%1.replace(/[\"\\\\]/g,'\\\\$&')+'\"';document.body.appendChild(d);"
+                                       "var f=getComputedStyle(d).fontFamily;d.remove();return f;})()")
+                            .arg(QStringLiteral("decodeURIComponent('%1')")
+                                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(families[i])))))
+                .toString();
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(browser->style(QStringLiteral(".navmnu0_td%1 a").arg(i),
+                                 QStringLiteral("font-family"))
+                      .toStdString(),
+                  expected.toStdString());
     }
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct BarPageVariant {
     std::string name;
@@ -38,7 +39,10 @@ inline std::string BarPageVariantName(const testing::TestParamInfo<BarPageVarian
 }
 
 // The body of a page holding code, with room around the bar for its menus.
+// A page without a document type declaration runs in quirks mode, as the
+// new pages the export wizard writes do.
 QString PageAround(const QString& code);
+QString QuirksPageAround(const QString& code);
 
 class BarPageScenario : public testing::TestWithParam<BarPageVariant> {
 protected:
@@ -54,6 +58,9 @@ protected:
     static QString layer(int k);
     static QString firstEntry(int k);
     bool layerVisible(int k);
+    // Moves the mouse in steps of a few pixels through the points, each step
+    // seen by the page before the next.
+    bool moveAlong(const std::vector<QPoint>& points);
 
     std::unique_ptr<BrowserHarness> browser;
 };

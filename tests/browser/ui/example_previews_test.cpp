@@ -46,8 +46,10 @@ TEST(ExamplePreviews, EveryShippedPreviewPageShowsAllItsPicturesAndRollsOver)
         // A button shows its mouse-over picture under the mouse (in "3 state
         // toggle" the first one is pressed and stays so: take the second).
         const int k = project->StateMode == 3 ? 1 : 0;
-        ASSERT_TRUE(browser.runJs(QStringLiteral("document.images[%1].closest('a').id = 'harnessTarget'").arg(k))
-                        .isValid());
+        // The pointer goes onto the image: its link's box is the image's.
+        ASSERT_TRUE(browser.runJs(QStringLiteral("document.images[%1].closest('a') && (document.images[%1].id = "
+                                                 "'harnessTarget')").arg(k))
+                        .toBool());
         ASSERT_TRUE(browser.hover("#harnessTarget"));
         EXPECT_TRUE(browser.waitForJs(QStringLiteral("document.images[%1].src.endsWith('tbtn%1_1.gif')").arg(k)));
         EXPECT_TRUE(browser.waitForJs(QStringLiteral("document.images[%1].naturalWidth > 0").arg(k)));

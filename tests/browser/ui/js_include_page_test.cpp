@@ -10,13 +10,14 @@ namespace {
 // As the export wizard writes them: the include file beside the pictures,
 // the snippet in the page.
 QString WriteJsIncludePage(BrowserHarness& browser, const BarSnapshot& bar, const QString& prefix,
-                           const MenuLoader& menus, bool dom)
+                           const MenuLoader& menus, bool dom, bool quirks = false)
 {
     const QString folder = QStringLiteral("images");
     browser.writeFile(folder + u'/' + prefix + QStringLiteral("tovi.js"),
                       MakeJsCode(bar, prefix, dom, {}, menus).toUtf8());
+    const QString snippet = MakeJsIncludeSnippet(bar, folder, prefix, dom);
     return browser.writeFile(QStringLiteral("page.html"),
-                             PageAround(MakeJsIncludeSnippet(bar, folder, prefix, dom)).toUtf8());
+                             (quirks ? QuirksPageAround(snippet) : PageAround(snippet)).toUtf8());
 }
 
 } // namespace
@@ -32,5 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](BrowserHarness& browser, const BarSnapshot& bar, const QString& prefix,
                                       const MenuLoader& menus) {
                                        return WriteJsIncludePage(browser, bar, prefix, menus, true);
+                                   }},
+                    BarPageVariant{"DocumentWriteQuirks",
+                                   [](BrowserHarness& browser, const BarSnapshot& bar, const QString& prefix,
+                                      const MenuLoader& menus) {
+                                       return WriteJsIncludePage(browser, bar, prefix, menus, false, true);
+                                   }},
+                    BarPageVariant{"DomQuirks",
+                                   [](BrowserHarness& browser, const BarSnapshot& bar, const QString& prefix,
+                                      const MenuLoader& menus) {
+                                       return WriteJsIncludePage(browser, bar, prefix, menus, true, true);
                                    }}),
     BarPageVariantName);

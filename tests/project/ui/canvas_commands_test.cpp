@@ -376,7 +376,8 @@ TEST_F(CanvasTest, BackgroundColourFromTheDialog)
     EXPECT_EQ(FormMain->Modified, -1); // stored in the project
 }
 
-TEST_F(CanvasTest, SelectingAButtonWhoseMenuIsMissingShowsTheFirstMenu)
+// With its menu switched off a button opens none: the list shows its first.
+TEST_F(CanvasTest, SelectingAButtonWhoseMenuIsOffAndMissingShowsTheFirstMenu)
 {
     std::vector<TBtnMenu> menus(2);
     menus[0].Name = QStringLiteral("Products");

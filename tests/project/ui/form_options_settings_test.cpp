@@ -149,28 +149,37 @@ TEST_F(OptionsWindowTest, ReadingTrimsPathsAddressesAndNamesButNotTexts)
     EXPECT_EQ(read.HotIcon, QStringLiteral("images\\b.gif"));
     EXPECT_EQ(read.LinkAddress, QStringLiteral("page.html"));
     EXPECT_EQ(read.LinkTarget, QStringLiteral("_top"));
-    EXPECT_EQ(read.MenuName, QStringLiteral("Main"));
+    // "Second" is not in the list: the button keeps it.
+    EXPECT_EQ(read.MenuName, QStringLiteral("Second"));
     EXPECT_EQ(read.Hint, QStringLiteral("  hint  "));
 }
 
-TEST_F(OptionsWindowTest, AMenuNameMissingFromTheListShowsTheFirstMenu)
+TEST_F(OptionsWindowTest, AMenuNameMissingFromTheListIsShownMarkedAndKept)
 {
     window().SetMenuList(menusNamed({QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}), 2);
     const struct {
         const char* name;
+        bool menuOn;
         const char* shown;
+        const char* read;
+        int items;
     } cases[] = {
-        {"Beta", "Beta"},
-        {"GAMMA", "Gamma"},  // found ignoring case, shown as listed
-        {"Deleted", "Alpha"}, // no longer in the list
-        {"", "Alpha"},
+        {"Beta", true, "Beta", "Beta", 3},
+        {"GAMMA", true, "Gamma", "Gamma", 3},                 // found ignoring case, shown as listed
+        {"Deleted", true, "Deleted (missing)", "Deleted", 4}, // no longer in the list: kept
+        {"Beta", true, "Beta", "Beta", 3},                    // the missing item goes with its button
+        {"Deleted", false, "Alpha", "Alpha", 3},              // a menu switched off names none
+        {"", true, "Alpha", "Alpha", 3},
     };
     for (const auto& k : cases) {
         TButtonConfig c = unusualConfig();
         c.MenuName = QString::fromUtf8(k.name);
+        c.MenuEnabled = k.menuOn ? -1 : 0;
         window().ShowButtonConfig(c);
         EXPECT_EQ(window().CmbMenu->currentText(), QString::fromUtf8(k.shown)) << k.name;
-        EXPECT_EQ(window().ReadButtonConfig().MenuName, QString::fromUtf8(k.shown)) << k.name;
+        EXPECT_EQ(window().CmbMenu->count(), k.items) << k.name;
+        window().ChkMenu->setChecked(true);
+        EXPECT_EQ(window().ReadButtonConfig().MenuName, QString::fromUtf8(k.read)) << k.name;
     }
 }
 

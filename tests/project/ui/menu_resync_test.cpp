@@ -176,3 +176,51 @@ TEST_F(MenuResyncTest, TheOptionsWindowsManagerButtonOpensOnTheChosenMenuAndTake
         EXPECT_EQ(config(i).MenuName, "side") << i;
     }
 }
+
+TEST_F(MenuResyncTest, AMenuWhoseFileIsGoneStaysTheButtonsUntilAnotherIsPicked)
+{
+    giveMenu(0, "gone");
+    select("x..");
+    FormMain->ShowSelectedButtonOptions();
+    EXPECT_EQ(comboItems(), (QStringList{"side", "Top", "gone (missing)"}));
+    EXPECT_EQ(FormOptions->CmbMenu->currentText(), "gone (missing)");
+    EXPECT_EQ(FormOptions->ChosenMenuName(), "gone");
+
+    // Any other option edited writes the options into the button: the menu stays.
+    FormMain->ApplyOptionsToSelected();
+    EXPECT_EQ(config(0).MenuName, "gone");
+    EXPECT_NE(config(0).MenuEnabled, 0);
+
+    // Another button shows its own menu, without the missing item.
+    select(".x.");
+    giveMenu(1, "side");
+    FormMain->ShowSelectedButtonOptions();
+    EXPECT_EQ(comboItems(), (QStringList{"side", "Top"}));
+
+    select("x..");
+    FormMain->ShowSelectedButtonOptions();
+    FormOptions->CmbMenu->setCurrentIndex(1);
+    FormOptions->CmbMenuChange();
+    EXPECT_EQ(config(0).MenuName, "Top");
+    FormMain->ShowSelectedButtonOptions();
+    EXPECT_EQ(comboItems(), (QStringList{"side", "Top"}));
+}
+
+TEST_F(MenuResyncTest, ThePreviewNamesEveryMissingMenu)
+{
+    giveMenu(0, "gone");
+    giveMenu(1, "side");
+    giveMenu(2, "GONE");
+    EXPECT_EQ(FormMain->MissingMenuNames(), QStringList{"gone"});
+    FormMain->PreviewinInternetExplorer1Click();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("\"gone\""))) << desktop.messages[0].text.toStdString();
+    EXPECT_FALSE(desktop.messages[0].text.contains(QStringLiteral("side")));
+
+    giveMenu(0, "Top");
+    giveMenu(2, nullptr);
+    desktop.messages.clear();
+    FormMain->PreviewinInternetExplorer1Click();
+    EXPECT_TRUE(desktop.messages.empty());
+}
