@@ -127,9 +127,15 @@ void TFormOptions::CmbMenuVerLeftChange()
 
 void TFormOptions::BtnMenuManagerClick()
 {
-    MenuManagerOutcome outcome = runMenuManager(ChosenMenuName());
-    // SetMenuList selects the first menu when the manager selected none.
+    const QString name = ChosenMenuName();
+    MenuManagerOutcome outcome = runMenuManager(name);
     SetMenuList(std::move(outcome.menus), outcome.selected);
+    // The manager opens on no row for a menu whose file is gone; closed with
+    // none picked, the buttons keep that name (found again when the user
+    // made the menu anew, else still marked missing) rather than taking the
+    // first menu of the list unasked.
+    if (outcome.selected < 0)
+        ShowMenuName(name, ChkMenu->isChecked());
     // On purpose every option, not only the menu, goes into every selected
     // button: the manager is where a bar's menus are set up together.
     if (FormMain)

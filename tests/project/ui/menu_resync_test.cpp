@@ -224,3 +224,28 @@ TEST_F(MenuResyncTest, ThePreviewNamesEveryMissingMenu)
     FormMain->PreviewinInternetExplorer1Click();
     EXPECT_TRUE(desktop.messages.empty());
 }
+
+TEST_F(MenuResyncTest, TheOptionsWindowsManagerClosedWithNoMenuPickedKeepsAMissingMenu)
+{
+    giveMenu(0, "gone");
+    giveMenu(1, "gone");
+    select("xx.");
+    FormMain->ShowSelectedButtonOptions();
+    ASSERT_EQ(FormOptions->ChosenMenuName(), "gone");
+
+    int openedOn = -2;
+    ModalScript script;
+    script.then(FormMManager, [&openedOn] {
+        openedOn = FormMManager->SelectedRow();
+        FormMManager->BtnOk->click();
+    });
+    FormOptions->BtnMenuManager->click();
+    EXPECT_EQ(script.left(), 0);
+
+    EXPECT_EQ(openedOn, -1);
+    EXPECT_EQ(comboItems(), (QStringList{"side", "Top", "gone (missing)"}));
+    for (int i : {0, 1}) {
+        EXPECT_NE(config(i).MenuEnabled, 0) << i;
+        EXPECT_EQ(config(i).MenuName, "gone") << i;
+    }
+}
