@@ -18,6 +18,8 @@ constexpr qint64 kMaxPageBytes = 64 * 1024 * 1024;
 
 constexpr char16_t kParagraphSeparator = 0x2029;
 
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
 bool isAsciiOnly(const QByteArray& bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<std::uint8_t>(b) < 0x80; });
@@ -83,7 +85,7 @@ PageFile PageFile::FromBytes(QByteArray bytes)
     PageFile page;
     page.bytes_ = std::move(bytes);
     const QByteArray& b = page.bytes_;
-    if (b.startsWith("\xEF\xBB\xBF") && IsValidUtf8(b.mid(3))) {
+    if (b.startsWith(kByteOrderMark) && IsValidUtf8(b.mid(3))) {
         page.encoding_ = PageEncoding::Utf8WithBom;
         page.textStart_ = 3;
     } else if (isAsciiOnly(b)) {
@@ -167,6 +169,10 @@ QByteArray PageFile::bytesFor(const QString& edited) const
         added += '\n';
     out += added;
     out += after;
+    // A page without a mark that now starts with U+FEFF would read as
+    // marked and lose that character: the mark before it keeps it text.
+    if (encoding_ == PageEncoding::Utf8 && out.startsWith(kByteOrderMark))
+        out.prepend(kByteOrderMark);
     return out;
 }
 

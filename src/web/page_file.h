@@ -37,7 +37,8 @@ public:
     // The page's bytes with its text replaced by edited (as the editor holds
     // it). The part that differs from text() is written in the page's
     // encoding and line breaks; the bytes before and after it are the
-    // page's own.
+    // page's own. A page without a byte order mark whose text comes to
+    // start with U+FEFF gains a mark, so that the character stays text.
     QByteArray bytesFor(const QString& edited) const;
 
 private:

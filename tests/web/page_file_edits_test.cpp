@@ -4,24 +4,17 @@
 #include "web/page_file.h"
 
 #include "platform/text_encoding.h"
+#include "support/page_edit_check.h"
 
 #include <gtest/gtest.h>
 
-#include <QList>
-#include <QStringDecoder>
-
 #include <random>
-#include <set>
 #include <vector>
 
 namespace {
 
-// One character; unlike QString::fromUcs4, keeps a U+FEFF.
-QString character(char32_t c)
-{
-    const char16_t pair[] = {QChar::highSurrogate(c), QChar::lowSurrogate(c)};
-    return QChar::requiresSurrogates(c) ? QString(reinterpret_cast<const QChar*>(pair), 2) : QString(QChar(char16_t(c)));
-}
+using page_edit_check::Character;
+using page_edit_check::Fault;
 
 // One character of the page (or one line break): its bytes and the text
 // the editor holds for it.
@@ -52,7 +45,7 @@ protected:
         static const char32_t characters[] = {U'\u00E9', U'\u20AC', U'\u2029', U'\u4E2D', U'\U0001F600', U'\uFEFF'};
         const int count = mayBeAMark ? 6 : 5;
         const char32_t c = characters[pick(count)];
-        const QString text = character(c);
+        const QString text = Character(c);
         return {text.toUtf8(), c == U'\u2029' ? QStringLiteral("\n") : text};
     }
 
@@ -99,48 +92,11 @@ protected:
     }
 };
 
-QByteArray joined(const std::vector<Unit>& units, size_t from, size_t to)
+QByteArray joined(const std::vector<Unit>& units)
 {
     QByteArray out;
-    for (size_t i = from; i < to; ++i)
-        out += units[i].bytes;
-    return out;
-}
-
-QString decoded(const QByteArray& bytes, PageEncoding encoding)
-{
-    if (encoding == PageEncoding::Windows1252)
-        return DecodeWindows1252(bytes);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return utf8(encoding == PageEncoding::Utf8WithBom ? bytes.mid(3) : bytes);
-}
-
-bool hasCharacter(PageEncoding encoding, char32_t c)
-{
-    static const std::set<char32_t> windows1252 = [] {
-        QByteArray all;
-        for (int b = 0; b < 256; ++b)
-            all += char(b);
-        const QList<uint> characters = DecodeWindows1252(all).toUcs4();
-        return std::set<char32_t>(characters.begin(), characters.end());
-    }();
-    switch (encoding) {
-    case PageEncoding::Ascii:
-        return c < 0x80;
-    case PageEncoding::Windows1252:
-        return windows1252.count(c) > 0;
-    default:
-        return true;
-    }
-}
-
-// The editor's text as the page holds it: what the encoding lacks is a
-// numeric reference.
-QString asWritten(const QString& text, PageEncoding encoding)
-{
-    QString out;
-    for (const char32_t c : text.toUcs4())
-        out += hasCharacter(encoding, c) ? character(c) : QStringLiteral("&#%1;").arg(quint32(c));
+    for (const Unit& unit : units)
+        out += unit.bytes;
     return out;
 }
 
@@ -149,7 +105,7 @@ TEST_P(PageEdits, ReadBackAsEditedAndKeepEveryByteOutsideTheEdit)
     const PageEncoding encoding = GetParam().encoding;
     for (int round = 0; round < 3000; ++round) {
         std::vector<Unit> units = page(encoding);
-        QByteArray bytes = joined(units, 0, units.size());
+        QByteArray bytes = joined(units);
         if (encoding == PageEncoding::Utf8WithBom)
             bytes.prepend("\xEF\xBB\xBF");
         const PageFile file = PageFile::FromBytes(bytes);
@@ -161,35 +117,17 @@ TEST_P(PageEdits, ReadBackAsEditedAndKeepEveryByteOutsideTheEdit)
         ASSERT_EQ(file.text(), text) << bytes.toHex().constData();
         ASSERT_EQ(file.bytesFor(text), bytes);
 
-        const size_t from = size_t(pick(int(units.size()) + 1));
-        const size_t to = from + size_t(pick(int(units.size() - from) + 1));
+        // One edit in four starts at the very beginning, one in four runs to the end.
+        const size_t from = pick(4) == 0 ? 0 : size_t(pick(int(units.size()) + 1));
+        const size_t to = pick(4) == 0 ? units.size() : from + size_t(pick(int(units.size() - from) + 1));
         qsizetype start = 0, end = 0;
         for (size_t i = 0; i < to; ++i)
             (i < from ? start : end) += units[i].text.size();
         end += start;
         const QString edited = text.left(start) + editorText(pick(4)) + text.mid(end);
 
-        const QByteArray saved = file.bytesFor(edited);
-        const QString context = QStringLiteral("page %1, edited \"%2\", saved %3")
-                                    .arg(QString::fromLatin1(bytes.toHex()), edited, QString::fromLatin1(saved.toHex()));
-        ASSERT_EQ(EditorLineBreaks(decoded(saved, encoding)), asWritten(edited, encoding)) << qPrintable(context);
-
-        // The edited span: what the two texts do not share at either end.
-        qsizetype front = 0, back = 0;
-        const qsizetype shorter = std::min(text.size(), edited.size());
-        while (front < shorter && text[front] == edited[front])
-            ++front;
-        while (back < shorter - front && text[text.size() - 1 - back] == edited[edited.size() - 1 - back])
-            ++back;
-        size_t before = 0, after = units.size();
-        for (qsizetype chars = 0; before < units.size() && chars + units[before].text.size() <= front; ++before)
-            chars += units[before].text.size();
-        for (qsizetype chars = 0; after > 0 && chars + units[after - 1].text.size() <= back; --after)
-            chars += units[after - 1].text.size();
-        const QByteArray head = (encoding == PageEncoding::Utf8WithBom ? QByteArray("\xEF\xBB\xBF") : QByteArray())
-                                + joined(units, 0, before);
-        ASSERT_TRUE(saved.startsWith(head)) << qPrintable(context);
-        ASSERT_TRUE(saved.endsWith(joined(units, std::max(after, before), units.size()))) << qPrintable(context);
+        ASSERT_EQ(Fault(bytes, edited), "") << "page " << bytes.toHex().constData() << ", edited \""
+                                            << edited.toStdString() << '"';
     }
 }
 
@@ -199,6 +137,35 @@ INSTANTIATE_TEST_SUITE_P(Encodings, PageEdits,
                                          PageCase{"Utf8", PageEncoding::Utf8},
                                          PageCase{"Utf8WithBom", PageEncoding::Utf8WithBom}),
                          [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+
+// Edits at either end of the text, beside byte order marks and line breaks.
+TEST(PageFile, EditsAtTheEdgesKeepThePromise)
+{
+    struct Case {
+        QByteArray page;
+        QString edited;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF<p>\xC3\xA9", QStringLiteral("x<p>\u00E9")},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF<p>", QStringLiteral("x\uFEFF<p>")},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF<p>", QStringLiteral("<p>")},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF<p>", QStringLiteral("\uFEFF<p>x")},
+        {"\xEF\xBB\xBF", QStringLiteral("\uFEFF")},
+        {"<p>\r\n", QStringLiteral("<p>\nx")},
+        {"a\r", QStringLiteral("a\n\n")},
+        {"a\nb\r", QStringLiteral("a\nb\n\n")},
+        {"a\rb", QStringLiteral("a\n")},
+        {"x\r\ny", QStringLiteral("\ny")},
+        {"x\r\ny", QStringLiteral("x\n")},
+        {"\r\n\r\n", QStringLiteral("\n")},
+        {"\xE9\r\n", QStringLiteral("\u20AC\u00E9\n\u4E2D")},
+        // A UTF-8 page without a mark that comes to start with U+FEFF.
+        {"\xC3\xA9\n", QStringLiteral("\uFEFF\u00E9\n")},
+        {"a\xEF\xBB\xBF\xC3\xA9", QStringLiteral("\uFEFF\u00E9")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Fault(c.page, c.edited), "") << c.page.toHex().constData() << " edited " << c.edited.toStdString();
+}
 
 TEST(PageFile, KeepsASecondByteOrderMarkAsText)
 {
