@@ -414,8 +414,9 @@ TEST_P(BarPageScenario, MenuReachedDiagonallyStaysOpenUntilLeft)
 TEST_P(BarPageScenario, MenuFontsKeepTheirFamilyNames)
 {
     const QString families[] = {QStringLiteral("Font Awesome 5 Free"), QStringLiteral("Dr. Jekyll & Mr. Hyde's"),
-                                QStringLiteral("Back\\slash \"quoted\" </style>"), QStringLiteral("Caf\u00e9 Sans")};
-    TBtnMenu menu = MenuOf(QStringLiteral("m"), {"One", "Two", "Three", "Four"});
+                                QStringLiteral("Back\\slash \"quoted\" </style>"), QStringLiteral("Caf\u00e9 Sans"),
+                                QStringLiteral("Ends </script><!-- a \u2028 line")};
+    TBtnMenu menu = MenuOf(QStringLiteral("m"), {"One", "Two", "Three", "Four", "Five"});
     for (std::size_t i = 0; i < std::size(families); ++i)
         menu.Items[i].FontNormal.Name = menu.Items[i].FontHot.Name = families[i];
     open(Bar(1, {MenuButton(QStringLiteral("Menu"), QStringLiteral("m"))}), MenusInMemory({menu}));
