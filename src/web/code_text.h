@@ -25,6 +25,15 @@ inline void AppendLine(QString& code, const QString& line)
 // image's box; the line, and so every pixel of the bar, stays as it was.
 inline constexpr const char* kImageAnchorTagEnd = " style=\"font-size:0\">";
 
+// Ends the start tag of the image in such an anchor. The image takes its
+// own font size back, so that a picture that fails to load still shows its
+// alt text, at the size it had before the anchor lost its font: "medium" is
+// what a table cell has in quirks mode (tables there do not inherit the
+// body's size) and, unless the page sets one, in standards mode too; every
+// browser knows it. A loaded picture's box does not depend on its font, so
+// no pixel of the bar moves.
+inline constexpr const char* kAnchoredImageTagEnd = " style=\"font-size:medium\">";
+
 // Appends the pieces in order, without the temporary strings of a chain of "+".
 inline void AppendPieces(QString& code, std::initializer_list<QStringView> pieces)
 {

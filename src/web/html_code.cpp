@@ -49,7 +49,8 @@ QString ImageTag(const BarNames& names, int i, bool closesAnchor)
         + QLatin1String(shownPressed ? "_2.gif" : "_0.gif") + QLatin1String("\" name=") + image
         + QLatin1String(" border=0 width=\"") + Num(button.Width) + QLatin1String("\" height=\"")
         + Num(button.Height) + QLatin1String("\" alt =\"") + hint + QLatin1String("\" title=\"") + hint
-        + QLatin1String(closesAnchor ? "\"></a>" : "\">");
+        + QLatin1Char('"')
+        + (closesAnchor ? QLatin1String(kAnchoredImageTagEnd) + QLatin1String("</a>") : QStringLiteral(">"));
 }
 
 // The button's link as it follows href=": the address, its closing quote and

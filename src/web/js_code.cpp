@@ -62,6 +62,12 @@ void AppendRollover(QString& code, const JsBar& js)
     AppendRolloverHandlers(code, js.prefix, mode);
 }
 
+// The line of a cell function adding html to the cell's text.
+void AppendStrPiece(QString& code, const char* html)
+{
+    AppendLine(code, QLatin1String("str+=\"") + EscapeJsString(QLatin1String(html)) + QLatin1String("\";"));
+}
+
 // From the target to the end of a cell function: the link's target, the
 // button's image (pressed in "3 state toggle" when it is iPressed) and the
 // hint, shown by browsers only as a title.
@@ -69,18 +75,19 @@ void AppendCellEnd(QString& code, const JsBar& js)
 {
     js.lines(code, {"if (sTarget.length >0)", "\tstr+=\" target=\\\"\"+sTarget+\"\\\"\";"});
     // The anchor's box is its image's box (see kImageAnchorTagEnd).
-    AppendLine(code, QLatin1String("str+=\"") + EscapeJsString(QLatin1String(kImageAnchorTagEnd))
-                         + QLatin1String("\";"));
+    AppendStrPiece(code, kImageAnchorTagEnd);
     if (js.toggle) {
         js.lines(code, {"str+=\"<img src=\\\"\"+imgFolder+\"/{P}tbtn\"+iIndex;",
                         "if (iIndex==iPressed) str+=\"_2.gif\\\"\"; else str+=\"_0.gif\\\"\";",
                         "str+=\" name={P}tbtn\"+iIndex+\" border=0 width=\\\"\"+iWidth+\"\\\" height=\\\"\"+iHeight+"
-                        "\"\\\" alt=\\\"\"+sHint+\"\\\" title=\\\"\"+sHint+\"\\\">\";"});
+                        "\"\\\" alt=\\\"\"+sHint+\"\\\" title=\\\"\"+sHint+\"\\\"\";"});
     } else {
         js.line(code, "str+=\"<img src=\\\"\"+imgFolder+\"/{P}tbtn\"+iIndex+\"_0.gif\\\" name={P}tbtn\"+iIndex+\" "
                       "border=0 width=\\\"\"+iWidth+\"\\\" height=\\\"\"+iHeight+\"\\\" alt=\\\"\"+sHint+\"\\\" "
-                      "title=\\\"\"+sHint+\"\\\">\";");
+                      "title=\\\"\"+sHint+\"\\\"\";");
     }
+    // The image's own font size (see kAnchoredImageTagEnd).
+    AppendStrPiece(code, kAnchoredImageTagEnd);
     js.lines(code, {"str+=\"</a></td>\";", "return str;", "};"});
 }
 

@@ -73,7 +73,7 @@ TEST(HtmlCode, OneLinkedButtonInTwoStateModeIsTheWholeBlock)
         "<td style=\"padding-right:5px\" id=\"maintbtn_td0\">",
         "<a onMouseOver=\"mainbtnMouseOver('maintbtn0')\" onMouseOut=\"mainbtnMouseOut('maintbtn0')\" href=\"a.html\" style=\"font-size:0\">",
         "<img src=\"images/maintbtn0_0.gif\" name=maintbtn0 border=0 width=\"80\" height=\"24\" alt =\"Home\" "
-        "title=\"Home\"></a></td>",
+        "title=\"Home\" style=\"font-size:medium\"></a></td>",
         "</tr>",
         "</table>",
     }) + kNoScript + QStringLiteral("<!-- End of Tovi web button menu code -->\r\n");
@@ -204,12 +204,12 @@ TEST(HtmlCode, MenuButtonBesideAPlainButtonIsTheWholeBlock)
             "<a onMouseOver=\"btnMouseOver('tbtn0');hideAllLayers();showLayer('tbtn_td0','tbtn_mnu0',0,0,0,3,3);"
             "stopTime();\" onMouseOut=\"btnMouseOut('tbtn0');startTime();\" href=\"a.html\" style=\"font-size:0\">",
             "<img src=\"tbtn0_0.gif\" name=tbtn0 border=0 width=\"80\" height=\"24\" alt =\"Products\" "
-            "title=\"Products\"></a></td>",
+            "title=\"Products\" style=\"font-size:medium\"></a></td>",
             "<td style=\"padding-right:0px\" id=\"tbtn_td1\">",
             "<a onMouseOver=\"btnMouseOver('tbtn1');hideAllLayers();stopTime();\" "
             "onMouseOut=\"btnMouseOut('tbtn1');startTime();\" href=\"javascript:void(null);\" style=\"font-size:0\">",
             "<img src=\"tbtn1_0.gif\" name=tbtn1 border=0 width=\"80\" height=\"24\" alt =\"Plain\" "
-            "title=\"Plain\"></a></td>",
+            "title=\"Plain\" style=\"font-size:medium\"></a></td>",
             "</tr>",
             "</table>",
         })
@@ -272,7 +272,7 @@ TEST(HtmlCode, StateModeChoosesScriptAnchorsAndPressedImage)
                   c.mouseDown ? (c.menus ? 3 : 2) : 0);
         EXPECT_EQ(code.contains(QStringLiteral("<img src=\"ptbtn2_0.gif\" name=ptbtn2 border=0 width=\"80\" "
                                                "height=\"24\" alt =\"Three\" title=\"Three\"")
-                                + QLatin1String(c.menus ? "></a></td>" : "></td>")),
+                                + QLatin1String(c.menus ? " style=\"font-size:medium\"></a></td>" : "></td>")),
                   true);
 
         // Only "3 state toggle" opens with the latched button pressed.

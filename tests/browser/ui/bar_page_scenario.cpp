@@ -3,6 +3,7 @@
 #include "web/button_gifs.h"
 #include "support/bar_snapshot_fixtures.h"
 
+#include <QFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -93,7 +94,7 @@ QString QuirksPageAround(const QString& code)
         + QStringLiteral("</body></html>\r\n");
 }
 
-void BarPageScenario::open(const BarSnapshot& bar, const MenuLoader& menus)
+void BarPageScenario::open(const BarSnapshot& bar, const MenuLoader& menus, int withoutPictures)
 {
     // One browser per test: a page loaded again starts afresh, and the
     // engine's view is the slow part to make.
@@ -107,6 +108,9 @@ void BarPageScenario::open(const BarSnapshot& bar, const MenuLoader& menus)
         }
     }
     const QString page = GetParam().writePage(*browser, bar, kPrefix, menus);
+    // The export wizard writes the pictures itself.
+    for (int state = 0; withoutPictures >= 0 && state < 3; ++state)
+        QFile::remove(browser->folder() + QStringLiteral("/images/") + ButtonGifName(kPrefix, withoutPictures, state));
     ASSERT_TRUE(browser->load(page)) << browser->lastError().toStdString();
     ASSERT_TRUE(browser->waitForJs(QStringLiteral("Array.from(document.images).every(i => i.complete)")));
 }
@@ -405,6 +409,53 @@ TEST_P(BarPageScenario, MenuReachedDiagonallyStaysOpenUntilLeft)
 
             browser->moveMouseTo(kAway);
             EXPECT_TRUE(browser->waitFor([&] { return !layerVisible(0); }));
+        }
+    }
+}
+
+// A button whose picture is missing shows its alt text, at the size text
+// has in a table cell of a page that sets none, while its anchor still
+// reaches no further than its image; the loaded buttons keep their size.
+// (Quirks mode keeps the broken image at the button's size; standards mode
+// lays its alt text out as a line of text.)
+TEST_P(BarPageScenario, MissingPictureShowsItsAltText)
+{
+    for (bool menus : {false, true}) {
+        SCOPED_TRACE(menus ? "with menus" : "without menus");
+        std::vector<BarButtonSnapshot> buttons = {Button(QStringLiteral("Lost"), QStringLiteral("lost.html")),
+                                                  Button(QStringLiteral("Kept"), QStringLiteral("kept.html"))};
+        if (menus)
+            buttons.push_back(MenuButton(QStringLiteral("Menu"), QStringLiteral("m")));
+        open(Bar(1, buttons), MenusInMemory({MenuOf(QStringLiteral("m"), {"Entry"})}), 0);
+        ASSERT_EQ(browser->runJs(QStringLiteral("document.images['navtbtn0'].naturalWidth")).toInt(), 0);
+        ASSERT_EQ(browser->runJs(QStringLiteral("document.images['navtbtn0'].alt")).toString(), QStringLiteral("Lost"));
+
+        const QString medium = browser
+                                   ->runJs(QStringLiteral("(function(){var d=document.createElement('div');"
+                                                          "d.style.fontSize='medium';document.body.appendChild(d);"
+                                                          "var f=getComputedStyle(d).fontSize;d.remove();return f;})()"))
+                                   .toString();
+        ASSERT_NE(medium, QStringLiteral("0px"));
+        for (int i = 0; i < int(buttons.size()); ++i) {
+            SCOPED_TRACE(testing::Message() << "button " << i);
+            EXPECT_EQ(browser->style(image(i), QStringLiteral("font-size")).toStdString(), medium.toStdString());
+            const QVariantList boxes =
+                browser
+                    ->runJs(QStringLiteral("(function(){var i=document.images['navtbtn%1'];var r=i.getBoundingClientRect();"
+                                           "var a=i.parentNode.getBoundingClientRect();"
+                                           "return [r.width,r.height,a.top>=r.top&&a.bottom<=r.bottom"
+                                           "&&a.left>=r.left&&a.right<=r.right];})()")
+                                    .arg(i))
+                    .toList();
+            ASSERT_EQ(boxes.size(), 3);
+            if (i == 0) {
+                EXPECT_GT(boxes[0].toDouble(), 0.0);
+                EXPECT_GT(boxes[1].toDouble(), 0.0);
+            } else {
+                EXPECT_EQ(boxes[0].toDouble(), buttons[std::size_t(i)].Width);
+                EXPECT_EQ(boxes[1].toDouble(), buttons[std::size_t(i)].Height);
+            }
+            EXPECT_TRUE(boxes[2].toBool());
         }
     }
 }

@@ -48,8 +48,9 @@ class BarPageScenario : public testing::TestWithParam<BarPageVariant> {
 protected:
     static inline const QString kPrefix = QStringLiteral("nav");
 
-    // Writes the pictures and the page of bar and loads it.
-    void open(const BarSnapshot& bar, const MenuLoader& menus = {});
+    // Writes the pictures and the page of bar and loads it, without the
+    // pictures of the button numbered withoutPictures.
+    void open(const BarSnapshot& bar, const MenuLoader& menus = {}, int withoutPictures = -1);
 
     // The file button i shows now ("navtbtn0_1.gif").
     QString shown(int i);
