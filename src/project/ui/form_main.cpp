@@ -5,6 +5,7 @@
 #include "app/ui/form_about.h"
 #include "platform/app_config.h"
 #include "platform/ui/color_swatch.h"
+#include "platform/ui/pointer_over.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
 #include "project/bar_layout.h"
@@ -25,7 +26,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,10 +94,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     createMainToolBar();
     createImageToolBar();
     createCanvas();
-    // While a popup menu is open it holds the pointer: the canvas hears no
-    // leave, and closing the menu reports no crossing.
-    for (QMenu* menu : findChildren<QMenu*>())
-        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &TFormMain::RecheckPointer); });
+    RecheckPointerWhenClosed(findChildren<QMenu*>(), this, [this] { RecheckPointer(); });
     FormCreate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/color.h"
 #include "platform/ui/desktop_services.h"
+#include "platform/ui/pointer_over.h"
 #include "project/ui/form_main.h"
 #include "templates/library_commands.h"
 #include "templates/library_paths.h"
@@ -24,7 +25,6 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <algorithm>
 #include <set>
@@ -129,11 +129,7 @@ void TFormButtonTemplate::createMenus()
     mnuDeleteTheme = PMButtonTheme->addAction(QString());
     connect(mnuEditTheme, &QAction::triggered, this, &TFormButtonTemplate::mnuEditThemeClick);
     connect(mnuDeleteTheme, &QAction::triggered, this, &TFormButtonTemplate::mnuDeleteThemeClick);
-    // While a popup menu is open it holds the pointer: a thumbnail hears no
-    // leave, and closing the menu reports no crossing.
-    for (QMenu* menu : {PMButtonTemplate, PMButtonTheme})
-        connect(menu, &QMenu::aboutToHide, this,
-                [this] { QTimer::singleShot(0, this, &TFormButtonTemplate::recheckPointer); });
+    RecheckPointerWhenClosed({PMButtonTemplate, PMButtonTheme}, this, [this] { recheckPointer(); });
     connect(LvwTheme, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const bool onTheme = ItemIndex() >= 0;
         mnuEditTheme->setEnabled(onTheme);
