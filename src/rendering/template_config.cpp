@@ -6,12 +6,11 @@
 
 namespace {
 
-// The value parts of a template (everything but the library's links).
-// From is a const reference to copy them, a plain record to move them.
-template <class From>
-void takeContent(TTemplateConfig& to, From&& from)
+// The settings of a template: its name, the values and the stored sizes,
+// without the images and the library's links.
+void copySettings(TTemplateConfig& to, const TTemplateConfig& from)
 {
-    to.Name = std::forward<From>(from).Name;
+    to.Name = from.Name;
     to.ImageCount = from.ImageCount;
     to.StateImage1 = from.StateImage1;
     to.StateImage2 = from.StateImage2;
@@ -32,10 +31,18 @@ void takeContent(TTemplateConfig& to, From&& from)
     to.Brightness = from.Brightness;
     to.Contrast = from.Contrast;
     to.StateSize1 = from.StateSize1;
-    to.StateBitmap1 = std::forward<From>(from).StateBitmap1;
     to.StateSize2 = from.StateSize2;
-    to.StateBitmap2 = std::forward<From>(from).StateBitmap2;
     to.StateSize3 = from.StateSize3;
+}
+
+// The value parts of a template (everything but the library's links).
+// From is a const reference to copy the images, a plain record to move them.
+template <class From>
+void takeContent(TTemplateConfig& to, From&& from)
+{
+    copySettings(to, from);
+    to.StateBitmap1 = std::forward<From>(from).StateBitmap1;
+    to.StateBitmap2 = std::forward<From>(from).StateBitmap2;
     to.StateBitmap3 = std::forward<From>(from).StateBitmap3;
 }
 
@@ -85,6 +92,13 @@ Bitmap& TTemplateConfig::stateBitmap(int n) { return pick(n, StateBitmap1, State
 const Bitmap& TTemplateConfig::stateBitmap(int n) const
 {
     return const_cast<TTemplateConfig*>(this)->stateBitmap(n);
+}
+
+TTemplateConfig TemplateSettingsOnly(const TTemplateConfig& tpl)
+{
+    TTemplateConfig settings;
+    copySettings(settings, tpl);
+    return settings;
 }
 
 bool SameTemplateSettings(const TTemplateConfig& a, const TTemplateConfig& b)

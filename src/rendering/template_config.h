@@ -84,3 +84,5 @@ struct TTemplateConfig {
 bool SameTemplateLook(const TTemplateConfig& a, const TTemplateConfig& b);
 // The same without comparing the state images.
 bool SameTemplateSettings(const TTemplateConfig& a, const TTemplateConfig& b);
+// A template with tpl's name, settings and stored sizes and no images.
+TTemplateConfig TemplateSettingsOnly(const TTemplateConfig& tpl);

@@ -44,14 +44,7 @@ void WebButtonModel::RenderStates()
     RenderButtonStates(Template, Config, icons, NormalImage, HotImage, DownImage);
     rendered_ = true;
     ++renderCount_;
-    // The settings are kept without a copy of the images: they step aside
-    // while the record is copied.
-    std::array<Bitmap, 3> images;
-    for (int n = 1; n <= 3; ++n)
-        images[std::size_t(n - 1)] = std::move(Template.stateBitmap(n));
-    renderedTemplate_ = Template;
-    for (int n = 1; n <= 3; ++n)
-        Template.stateBitmap(n) = std::move(images[std::size_t(n - 1)]);
+    renderedTemplate_ = TemplateSettingsOnly(Template);
     renderedImageHashes_ = imageHashes;
     renderedConfig_ = Config;
     renderedNormalIcon_ = icons.normal.cacheKey();
