@@ -20,15 +20,34 @@ void Bitmap::setSize(int width, int height)
     height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0)
         width_ = height_ = 0;
-    pixels_.assign(std::size_t(width_) * std::size_t(height_) * kBytesPerPixel, 0);
+    // make_shared of an array value-initialises: the new pixels are black.
+    pixels_ = width_ > 0 ? std::make_shared<std::uint8_t[]>(byteCount()) : nullptr;
+}
+
+void Bitmap::detach()
+{
+    if (!pixels_ || pixels_.use_count() == 1)
+        return;
+    auto own = std::make_shared_for_overwrite<std::uint8_t[]>(byteCount());
+    std::memcpy(own.get(), pixels_.get(), byteCount());
+    pixels_ = std::move(own);
 }
 
 void Bitmap::fill(TColor color)
 {
     const TColor rgb = ColorToRGB(color);
     const std::uint8_t bgr[3] = {BlueOf(rgb), GreenOf(rgb), RedOf(rgb)};
-    for (std::size_t i = 0; i < pixels_.size(); i += kBytesPerPixel)
-        std::memcpy(&pixels_[i], bgr, kBytesPerPixel);
+    std::uint8_t* p = bits();
+    const std::size_t size = byteCount();
+    for (std::size_t i = 0; i < size; i += kBytesPerPixel)
+        std::memcpy(p + i, bgr, kBytesPerPixel);
+}
+
+bool Bitmap::operator==(const Bitmap& other) const
+{
+    if (width_ != other.width_ || height_ != other.height_)
+        return false;
+    return pixels_ == other.pixels_ || byteCount() == 0 || std::memcmp(pixels_.get(), other.pixels_.get(), byteCount()) == 0;
 }
 
 TColor Bitmap::pixel(int x, int y) const

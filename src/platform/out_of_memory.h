@@ -9,6 +9,11 @@
 // Why a file could not be read when the memory ran out on the way.
 inline const QString kNotEnoughMemoryReason = QStringLiteral("There is not enough memory to read it.");
 
+// What a command tells the user when the memory ran out while it worked
+// and everything went back to how it was.
+inline const QString kNotEnoughMemoryForChange =
+    QStringLiteral("There is not enough memory for this change. The project is as it was before.");
+
 // Runs read, which gives a Result. Running out of memory on the way (a file
 // that claims more than this machine can hold) becomes an error the caller
 // reports with the file's name, instead of the end of the program with

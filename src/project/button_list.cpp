@@ -46,6 +46,10 @@ std::vector<WebButtonModel*> TButtonList::buttons() const
 
 TButtonListNode* TButtonList::append(std::unique_ptr<WebButtonModel> button)
 {
+    // Room first: a failed allocation must not leave the old tail linked to
+    // a node the list never took.
+    if (entries_.size() == entries_.capacity())
+        entries_.reserve(std::max<std::size_t>(8, 2 * entries_.size()));
     Entry e{std::make_unique<TButtonListNode>(), std::move(button)};
     e.node->Button = e.button.get();
     e.button->ListNode = e.node.get();
@@ -61,13 +65,25 @@ TButtonListNode* TButtonList::append(std::unique_ptr<WebButtonModel> button)
 
 void TButtonList::clear()
 {
+    truncate(0);
+}
+
+void TButtonList::truncate(int count)
+{
     // Buttons go first, from the tail, while their nodes still exist: a
     // canvas button being destroyed may still look at its node.
-    while (!entries_.empty()) {
+    while (int(entries_.size()) > std::max(count, 0)) {
         entries_.back().button.reset();
         entries_.pop_back();
     }
     relink();
+}
+
+void TButtonList::swap(TButtonList& other) noexcept
+{
+    // Nodes and buttons live apart from the vector: every ListNode stays
+    // valid in the list it moves to.
+    entries_.swap(other.entries_);
 }
 
 int TButtonList::deleteSelected()

@@ -49,6 +49,11 @@ public:
     TButtonListNode* append(std::unique_ptr<WebButtonModel> button);
     // Removes and frees every node and button.
     void clear();
+    // Removes and frees the buttons after the first count.
+    void truncate(int count);
+    // Trades contents with other: a bar built aside takes the place of the
+    // shown one in one step.
+    void swap(TButtonList& other) noexcept;
 
     // Frees every selected button; then, when buttons remain, selects the
     // tail. Returns the number of buttons removed.

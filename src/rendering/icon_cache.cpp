@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
-IconCache::IconCache(Reader reader, int capacity) : reader_(std::move(reader)), capacity_(capacity) {}
+IconCache::IconCache(Reader reader, int capacity, qint64 maxBytes)
+    : reader_(std::move(reader)), capacity_(capacity), maxBytes_(maxBytes)
+{
+}
 
 IconCache::Stamp IconCache::stampOf(const QString& path)
 {
@@ -22,11 +25,21 @@ QImage IconCache::icon(const QString& path)
             return found->image;
     }
     QImage image = reader_(path);
+    const qint64 imageBytes = image.sizeInBytes();
     std::lock_guard lock(mutex_);
+    if (const auto stale = entries_.constFind(path); stale != entries_.constEnd()) {
+        bytes_ -= stale->image.sizeInBytes();
+        entries_.erase(stale);
+    }
+    if (imageBytes > maxBytes_)
+        return image;
     // Far more icon files than any bar uses: start over rather than track age.
-    if (entries_.size() >= capacity_)
+    if (entries_.size() >= capacity_ || bytes_ + imageBytes > maxBytes_) {
         entries_.clear();
+        bytes_ = 0;
+    }
     entries_.insert(path, Entry{stamp, image});
+    bytes_ += imageBytes;
     return image;
 }
 
@@ -34,4 +47,5 @@ void IconCache::clear()
 {
     std::lock_guard lock(mutex_);
     entries_.clear();
+    bytes_ = 0;
 }

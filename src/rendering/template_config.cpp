@@ -94,13 +94,6 @@ const Bitmap& TTemplateConfig::stateBitmap(int n) const
     return const_cast<TTemplateConfig*>(this)->stateBitmap(n);
 }
 
-TTemplateConfig TemplateSettingsOnly(const TTemplateConfig& tpl)
-{
-    TTemplateConfig settings;
-    copySettings(settings, tpl);
-    return settings;
-}
-
 bool SameTemplateSettings(const TTemplateConfig& a, const TTemplateConfig& b)
 {
     auto settings = [](const TTemplateConfig& t) {

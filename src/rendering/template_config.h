@@ -14,8 +14,9 @@ struct TThemeListNode;
 // colour settings that recolour the images when they are shown.
 //
 // Copying gives the "template copy" a canvas button keeps: the name, the
-// settings, the sizes and deep copies of the three images; the library's
-// links (Theme, Prev, Next) stay empty in the copy.
+// settings, the sizes and copies of the three images, which share their
+// pixels with the original until either is written to; the library's links
+// (Theme, Prev, Next) stay empty in the copy.
 struct TTemplateConfig {
     QString Name;
 
@@ -84,5 +85,3 @@ struct TTemplateConfig {
 bool SameTemplateLook(const TTemplateConfig& a, const TTemplateConfig& b);
 // The same without comparing the state images.
 bool SameTemplateSettings(const TTemplateConfig& a, const TTemplateConfig& b);
-// A template with tpl's name, settings and stored sizes and no images.
-TTemplateConfig TemplateSettingsOnly(const TTemplateConfig& tpl);

@@ -8,23 +8,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// Stands for a state image in the check whether a render can be kept: two
-// pictures of one size with equal fingerprints are taken as equal.
-std::size_t Fingerprint(const Bitmap& image)
-{
-    const std::size_t bytes = std::size_t(image.bytesPerLine()) * std::size_t(image.height());
-    return qHashMulti(qHashBits(image.bits(), bytes), image.width(), image.height());
-}
-
-std::array<std::size_t, 3> ImageFingerprints(const TTemplateConfig& tpl)
-{
-    return {Fingerprint(tpl.StateBitmap1), Fingerprint(tpl.StateBitmap2), Fingerprint(tpl.StateBitmap3)};
-}
-
-} // namespace
-
 WebButtonModel::WebButtonModel(TTemplateConfig tpl, const TButtonConfig& config)
     : Template(std::move(tpl)), Config(ButtonConfigCopy(config)),
       controlSize_(std::max(config.Width, 0), std::max(config.Height, 0))
@@ -36,16 +19,19 @@ void WebButtonModel::RenderStates()
     // Icons are cached by file: an unchanged file gives the same image key,
     // a changed one a new key.
     const ButtonStateIcons icons = LoadStateIcons(Template, Config);
-    const std::array<std::size_t, 3> imageHashes = ImageFingerprints(Template);
     if (rendered_ && Config == renderedConfig_ && icons.normal.cacheKey() == renderedNormalIcon_ &&
-        icons.hot.cacheKey() == renderedHotIcon_ && imageHashes == renderedImageHashes_ &&
-        SameTemplateSettings(Template, renderedTemplate_))
+        icons.hot.cacheKey() == renderedHotIcon_ && SameTemplateLook(Template, renderedTemplate_))
         return;
-    RenderButtonStates(Template, Config, icons, NormalImage, HotImage, DownImage);
+    // All three are drawn before any is replaced: running out of memory on
+    // the way leaves the button as it was.
+    Bitmap normal, hot, down;
+    RenderButtonStates(Template, Config, icons, normal, hot, down);
+    NormalImage = std::move(normal);
+    HotImage = std::move(hot);
+    DownImage = std::move(down);
     rendered_ = true;
     ++renderCount_;
-    renderedTemplate_ = TemplateSettingsOnly(Template);
-    renderedImageHashes_ = imageHashes;
+    renderedTemplate_ = Template;
     renderedConfig_ = Config;
     renderedNormalIcon_ = icons.normal.cacheKey();
     renderedHotIcon_ = icons.hot.cacheKey();

@@ -93,13 +93,13 @@ private:
     bool showHint_ = false;
     QString hint_;
 
-    // What the state images were last drawn from. The template is kept
-    // without its images, which a fingerprint each stands for, so a button
-    // holds its template's images once.
+    // What the state images were last drawn from. The kept template shares
+    // its images with Template (pictures are shared until written to), so a
+    // button holds its template's images once, and an unchanged template is
+    // recognised without reading its pixels.
     bool rendered_ = false;
     int renderCount_ = 0;
     TTemplateConfig renderedTemplate_;
-    std::array<std::size_t, 3> renderedImageHashes_{};
     TButtonConfig renderedConfig_;
     qint64 renderedNormalIcon_ = 0;
     qint64 renderedHotIcon_ = 0;

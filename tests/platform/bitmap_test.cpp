@@ -53,3 +53,60 @@ TEST(Color, EveryNegativeValueIsASystemColorByItsLowByte)
     for (const Case& c : cases)
         EXPECT_EQ(ColorToRGB(TColor(c.stored)), c.rgb) << c.stored;
 }
+
+// Copies share their pixels until one is written to; whatever writes, the
+// other copies keep what they showed.
+TEST(Bitmap, CopiesSharePixelsUntilOneIsWritten)
+{
+    struct Case {
+        const char* what;
+        void (*write)(Bitmap&);
+    };
+    const Case cases[] = {
+        {"setPixel", [](Bitmap& b) { b.setPixel(1, 1, clRed); }},
+        {"fill", [](Bitmap& b) { b.fill(clBlue); }},
+        {"scanLine", [](Bitmap& b) { b.scanLine(2)[0] = 7; }},
+        {"bits", [](Bitmap& b) { b.bits()[5] = 9; }},
+        {"setSize", [](Bitmap& b) { b.setSize(4, 4); }},
+    };
+    for (const Case& c : cases) {
+        const Bitmap original(4, 3, RGBColor(10, 20, 30));
+        Bitmap copy = original;
+        Bitmap third = copy;
+        EXPECT_TRUE(copy.sharesPixelsWith(original)) << c.what;
+        EXPECT_EQ(copy.constBits(), original.constBits()) << c.what;
+
+        c.write(copy);
+        EXPECT_FALSE(copy.sharesPixelsWith(original)) << c.what;
+        EXPECT_TRUE(third.sharesPixelsWith(original)) << c.what << ": the untouched copies still share";
+        EXPECT_EQ(original, Bitmap(4, 3, RGBColor(10, 20, 30))) << c.what << ": the write reached another copy";
+        EXPECT_EQ(third, original) << c.what;
+        EXPECT_NE(copy, original) << c.what;
+    }
+}
+
+TEST(Bitmap, EqualityComparesPixelsWhetherSharedOrNot)
+{
+    const Bitmap a(3, 2, clRed);
+    const Bitmap shared = a;
+    const Bitmap separate(3, 2, clRed);
+    EXPECT_EQ(a, shared);
+    EXPECT_EQ(a, separate);
+    EXPECT_FALSE(a.sharesPixelsWith(separate));
+    EXPECT_NE(a, Bitmap(2, 3, clRed));
+    EXPECT_EQ(Bitmap(), Bitmap(0, 7)) << "empty pictures are equal";
+    EXPECT_EQ(Bitmap().pixelsId(), nullptr);
+    EXPECT_FALSE(Bitmap().sharesPixelsWith(Bitmap())) << "empty pictures hold no pixels to share";
+}
+
+// A picture read through a const reference never takes pixels of its own.
+TEST(Bitmap, ReadingASharedPictureCopiesNothing)
+{
+    Bitmap a(5, 5, clLime);
+    const Bitmap b = a;
+    const Bitmap& readOnly = a;
+    EXPECT_EQ(readOnly.scanLine(2), b.scanLine(2));
+    EXPECT_EQ(readOnly.pixel(3, 3), clLime);
+    EXPECT_EQ(readOnly.toImage().pixelColor(1, 1), QColor(0, 255, 0));
+    EXPECT_TRUE(a.sharesPixelsWith(b));
+}

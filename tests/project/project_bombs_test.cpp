@@ -81,7 +81,7 @@ TEST(ProjectBombs, OpeningHoldsEachStateImageOnce)
         Result<TProject> project = ReadProject(bytes);
         ASSERT_TRUE(project.ok()) << project.message().toStdString();
         for (TProjectButton& b : project->Buttons) {
-            decoded.push_back(b.Template.StateBitmap1.bits());
+            decoded.push_back(b.Template.StateBitmap1.constBits());
             auto button = std::make_unique<WebButtonModel>(std::move(b.Template), b.Config);
             button->RenderStates();
             button->ShowIdleState();
@@ -90,7 +90,7 @@ TEST(ProjectBombs, OpeningHoldsEachStateImageOnce)
     });
     ASSERT_EQ(list.count(), kButtons);
     for (int i = 0; i < kButtons; ++i)
-        EXPECT_EQ(list.button(i)->Template.StateBitmap1.bits(), decoded[std::size_t(i)]) << "the image was copied";
+        EXPECT_EQ(list.button(i)->Template.StateBitmap1.constBits(), decoded[std::size_t(i)]) << "the image was copied";
     // One copy of the images, and for a moment what drawing one button's
     // states takes.
     if (kMeasuresPeakMemory && growth >= 0) {

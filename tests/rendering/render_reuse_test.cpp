@@ -10,10 +10,12 @@
 #include "support/test_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -123,6 +125,40 @@ TEST(IconCache, ReadsAFileOnceWhileItStaysAsItWas)
     folder.write(QStringLiteral("icon.gif"), QByteArray(14, 'b'));
     EXPECT_EQ(cache.icon(path).width(), 14) << "a changed file is read again";
     EXPECT_EQ(reads, 3);
+}
+
+// Icons may be 4096 pixels square: 256 of them held gigabytes.
+TEST(IconCache, HoldsNoMoreThanItsBytes)
+{
+    ScopedProgramFolder folder;
+    std::map<QString, int> reads;
+    // Each "icon" is as many bytes of pixels as its file name's number.
+    IconCache cache(
+        [&](const QString& p) {
+            ++reads[p];
+            return QImage(QFileInfo(p).baseName().toInt() / 4, 1, QImage::Format_ARGB32);
+        },
+        256, 1000);
+    auto icon = [&](int bytes) {
+        const QString name = QStringLiteral("%1.gif").arg(bytes);
+        if (!QFile::exists(folder.path() + name))
+            folder.write(name, "x");
+        return cache.icon(folder.path() + name).sizeInBytes();
+    };
+    auto readsOf = [&](int bytes) { return reads[folder.path() + QStringLiteral("%1.gif").arg(bytes)]; };
+
+    EXPECT_EQ(icon(400), 400);
+    EXPECT_EQ(icon(400), 400);
+    EXPECT_EQ(icon(500), 500);
+    EXPECT_EQ(readsOf(400), 1) << "both fit: kept";
+    EXPECT_EQ(icon(2000), 2000);
+    EXPECT_EQ(icon(2000), 2000);
+    EXPECT_EQ(readsOf(2000), 2) << "larger than the whole cache: read each time, never kept";
+    EXPECT_EQ(icon(400), 400);
+    EXPECT_EQ(readsOf(400), 1) << "the large one did not push the small ones out";
+    EXPECT_EQ(icon(600), 600);
+    EXPECT_EQ(icon(400), 400);
+    EXPECT_EQ(readsOf(400), 2) << "room was made for the 600";
 }
 
 TEST(IconCache, LoadButtonIconSharesOneDecodedImage)

@@ -2,17 +2,17 @@
 
 #include "app/ui/form_load.h"
 #include "app/ui/program_windows.h"
+#include "platform/ui/guarded_application.h"
 #include "platform/ui/tool_icons.h"
 #include "project/ui/form_main.h"
 
-#include <QApplication>
 #include <QScreen>
 
 #include <memory>
 
 int ProgramMain(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setWindowIcon(ProgramIcon());
 
     auto splash = std::make_unique<TFormLoad>();

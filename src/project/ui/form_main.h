@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/color.h"
+#include "platform/result.h"
+#include "project/bar_budget.h"
 #include "project/button_list.h"
 #include "project/ui/save_prompt.h"
 #include "templates/apply_template.h"
@@ -11,6 +13,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -144,6 +148,20 @@ public:
     // answer the mouse. It stays hidden, unselected and unrendered until the
     // caller selects it and lays out.
     TWebButton* AppendButton(TTemplateConfig tpl, const TButtonConfig& config);
+    // The bar's buttons as its picture budget weighs them. A command that
+    // can grow the bar changes the entries (or adds one) to weigh the bar
+    // as it would be, before anything changes.
+    std::vector<BarBudgetButton> BudgetButtons() const;
+    // Whether such a bar stays within the budget; if not, says so.
+    bool FitsBarBudget(std::span<const BarBudgetButton> buttons, bool fitToLargest);
+    // Runs change, which edits the buttons' settings and templates or adds
+    // buttons at the tail, and draws the bar. Should the memory run out on
+    // the way, every button goes back to its settings and template from
+    // before (added ones go), undoControls puts back what change set in
+    // the windows, the bar is drawn as it was and the user is told; then
+    // false. Modified stays as it was in that case.
+    bool ChangeBar(const std::function<void()>& change, bool refreshPreview,
+                   const std::function<void()>& undoControls = {});
     // The first template of the first theme, null when there is none.
     const TTemplateConfig* FirstTemplateOfFirstTheme() const;
     // "Auto refresh preview" of the preview window.
@@ -270,7 +288,10 @@ private:
     void setPreviewChecks(bool checked);
     void placeToolWindows();
     void setupCanvas();
-    void ShowProject(TProject project);
+    // Builds and draws the project's bar beside the shown one and puts it in
+    // place only when all of it fits: the budget, then the memory.
+    Status ShowProject(TProject project);
+    std::unique_ptr<TWebButton> MakeCanvasButton(TTemplateConfig tpl, const TButtonConfig& config);
     SaveOutcome saveProjectFile(bool alwaysAskName);
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
 #include "project/bar_layout.h"
+#include "project/bar_budget.h"
 #include "project/bar_relayout.h"
 #include "project/button_auto_size.h"
 #include "project/button_mouse.h"
@@ -58,6 +59,14 @@ bool TFormMain::AutoRefreshPreview() const
 
 TWebButton* TFormMain::AppendButton(TTemplateConfig tpl, const TButtonConfig& config)
 {
+    std::unique_ptr<TWebButton> button = MakeCanvasButton(std::move(tpl), config);
+    TWebButton* widget = button.get();
+    ButtonList.append(std::move(button));
+    return widget;
+}
+
+std::unique_ptr<TWebButton> TFormMain::MakeCanvasButton(TTemplateConfig tpl, const TButtonConfig& config)
+{
     auto button = std::make_unique<TWebButton>(ButtonListArea, std::move(tpl), config);
     TWebButton* widget = button.get();
     connect(widget, &TWebButton::mouseEntered, this, [](TWebButton* b) { ButtonMouseEnter(*b); });
@@ -72,8 +81,7 @@ TWebButton* TFormMain::AppendButton(TTemplateConfig tpl, const TButtonConfig& co
                 if (which == Qt::LeftButton)
                     ButtonLeftRelease(*b);
             });
-    ButtonList.append(std::move(button));
-    return widget;
+    return button;
 }
 
 void TFormMain::RecheckPointer()
@@ -112,11 +120,31 @@ void TFormMain::ShowSelectedButtonOptions()
 
 void TFormMain::ApplyOptionsToSelected()
 {
-    for (WebButtonModel* b : ButtonList.buttons()) {
-        if (b->Selected)
-            FormOptions->ApplyOptionsTo(b->Config);
+    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
+    std::vector<TButtonConfig> edited;
+    edited.reserve(buttons.size());
+    std::vector<BarBudgetButton> weighed = BudgetButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        edited.push_back(buttons[i]->Config);
+        if (buttons[i]->Selected)
+            FormOptions->ApplyOptionsTo(edited.back());
+        weighed[i].Config = &edited[i];
     }
-    RelayoutButtons(AutoRefreshPreview());
+    if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked())) {
+        const int modified = Modified;
+        ShowSelectedButtonOptions();
+        Modified = modified;
+        return;
+    }
+    if (!ChangeBar(
+            [&] {
+                for (std::size_t i = 0; i < buttons.size(); ++i) {
+                    if (buttons[i]->Selected)
+                        buttons[i]->Config = edited[i];
+                }
+            },
+            AutoRefreshPreview()))
+        return;
     ShowSelectedButtonOptions();
     Modified = -1;
 }
@@ -132,10 +160,17 @@ void TFormMain::CreateDefaultButton()
     config.StateMode = CmbState->currentIndex();
     config.setColorSettings(TemplateColorSettings(*tpl));
 
-    TWebButton* button = AppendButton(*tpl, config);
-    button->Selected = -1;
-    button->Down = 0;
-    RelayoutButtons(true);
+    const BarBudgetButton weighed[] = {{tpl, &config, true}};
+    if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
+        return;
+    if (!ChangeBar(
+            [&] {
+                TWebButton* button = AppendButton(*tpl, config);
+                button->Selected = -1;
+                button->Down = 0;
+            },
+            true))
+        return;
     ShowSelectedButtonOptions();
 }
 
@@ -178,19 +213,32 @@ void TFormMain::TbnAddImageClick()
     config.FitWidth = 0;
     config.FitHeight = 0;
 
-    for (WebButtonModel* b : ButtonList.buttons()) {
-        b->Selected = 0;
-        b->Down = 0;
-    }
     config.Text = NewButtonName(ButtonList.count());
     config.Hint = config.Text;
     if (config.AutoSize)
         SizeToContent(config);
 
-    TWebButton* button = AppendButton(*tpl, config);
-    button->Selected = -1;
-    button->Down = 0;
-    RelayoutButtons(AutoRefreshPreview());
+    std::vector<BarBudgetButton> weighed = BudgetButtons();
+    for (BarBudgetButton& b : weighed)
+        b.Selected = false;
+    weighed.push_back({tpl, &config, true});
+    if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
+        return;
+
+    // The tail's template: copied before the list grows.
+    TTemplateConfig added = *tpl;
+    if (!ChangeBar(
+            [&] {
+                for (WebButtonModel* b : ButtonList.buttons()) {
+                    b->Selected = 0;
+                    b->Down = 0;
+                }
+                TWebButton* button = AppendButton(std::move(added), config);
+                button->Selected = -1;
+                button->Down = 0;
+            },
+            AutoRefreshPreview()))
+        return;
     ShowSelectedButtonOptions();
 }
 
@@ -221,11 +269,16 @@ void TFormMain::TbnMoveDownClick()
 
 void TFormMain::CmbStateChange()
 {
-    for (WebButtonModel* b : ButtonList.buttons()) {
-        b->Config.StateMode = CmbState->currentIndex();
-        b->Down = 0;
-    }
-    RelayoutButtons(AutoRefreshPreview());
+    const int before = ButtonList.empty() ? CmbState->currentIndex() : ButtonList.button(0)->Config.StateMode;
+    if (!ChangeBar(
+            [&] {
+                for (WebButtonModel* b : ButtonList.buttons()) {
+                    b->Config.StateMode = CmbState->currentIndex();
+                    b->Down = 0;
+                }
+            },
+            AutoRefreshPreview(), [&] { CmbState->setCurrentIndex(before); }))
+        return;
     // The state mode is stored in the project.
     Modified = -1;
 }
@@ -249,10 +302,15 @@ void TFormMain::ShapeBackColorMouseUp()
     const std::optional<TColor> chosen = Desktop().color(this, ShapeBackColor->brushColor());
     if (!chosen)
         return;
+    const TColor before = ShapeBackColor->brushColor();
     ShapeBackColor->setBrushColor(*chosen);
-    for (WebButtonModel* b : ButtonList.buttons())
-        b->Config.BackColor = *chosen;
-    RelayoutButtons(AutoRefreshPreview());
+    if (!ChangeBar(
+            [&] {
+                for (WebButtonModel* b : ButtonList.buttons())
+                    b->Config.BackColor = *chosen;
+            },
+            AutoRefreshPreview(), [&] { ShapeBackColor->setBrushColor(before); }))
+        return;
     SetCanvasColor(*chosen);
     // The background colour is stored in the project.
     Modified = -1;
@@ -268,7 +326,13 @@ void TFormMain::SetCanvasColor(TColor color)
 
 void TFormMain::ChkFitToLargeClick()
 {
-    RelayoutButtons(AutoRefreshPreview());
+    // Fitting to the largest button draws every button at its size.
+    const bool fit = ChkFitToLarge->isChecked();
+    if (!FitsBarBudget(BudgetButtons(), fit) ||
+        !ChangeBar([] {}, AutoRefreshPreview(), [&] { ChkFitToLarge->setChecked(!fit); })) {
+        ChkFitToLarge->setChecked(!fit);
+        return;
+    }
     // "Size fit to largest" is stored in the project.
     Modified = -1;
 }

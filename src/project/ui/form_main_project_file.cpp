@@ -7,7 +7,11 @@
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
+#include "platform/out_of_memory.h"
+#include "project/bar_budget.h"
+#include "project/bar_relayout.h"
 #include "project/button_auto_size.h"
+#include "project/picture_sharing.h"
 #include "project/project_file.h"
 #include "rendering/ui/web_button.h"
 
@@ -110,32 +114,58 @@ void TFormMain::TbnOpenClick()
 bool TFormMain::LoadProject(const QString& path)
 {
     Result<TProject> project = LoadProjectFile(path);
-    if (!project) {
+    const Status shown = project ? ShowProject(std::move(project).value()) : Status(project.error());
+    if (!shown) {
         Desktop().showError(this, QStringLiteral("The project file \"%1\" cannot be opened.\n%2")
-                                      .arg(QDir::toNativeSeparators(path), project.message()));
+                                      .arg(QDir::toNativeSeparators(path), shown.message()));
         return false;
     }
-    ShowProject(std::move(project).value());
     return true;
 }
 
-void TFormMain::ShowProject(TProject project)
+Status TFormMain::ShowProject(TProject project)
 {
-    ButtonList.clear();
-    CmbOrient->setCurrentIndex(project.Orientation);
-    CmbState->setCurrentIndex(project.StateMode);
-    ChkFitToLarge->setChecked(project.FitToLargest != 0);
-    UpdownSpacing->setPosition(project.Spacing);
-    ShapeBackColor->setBrushColor(project.BackColor);
-    ShowMoveHints();
-
+    const bool fitToLargest = project.FitToLargest != 0;
+    const auto orientation = OrientationOfIndex(project.Orientation);
     for (TProjectButton& b : project.Buttons) {
         if (b.Config.AutoSize)
             SizeToContent(b.Config);
-        TWebButton* button = AppendButton(std::move(b.Template), b.Config);
-        button->Selected = ButtonList.count() == 1 ? -1 : 0;
-        button->Down = 0;
     }
+    // Copies of one picture, as buttons given one template were saved, are
+    // held once.
+    SharePictures(project);
+    std::vector<BarBudgetButton> weighed;
+    for (const TProjectButton& b : project.Buttons)
+        weighed.push_back({&b.Template, &b.Config, weighed.empty()});
+    if (const Status fits = CheckBarPictureBudget(weighed, fitToLargest); !fits)
+        return fits;
+
+    // The new bar is built and drawn beside the shown one, which it
+    // replaces only when all of it is there: running out of memory on the
+    // way leaves the current project as it was.
+    TButtonList bar;
+    const Status drawn = CatchingOutOfMemory([&]() -> Status {
+        for (TProjectButton& b : project.Buttons) {
+            WebButtonModel* button = bar.append(MakeCanvasButton(std::move(b.Template), b.Config))->Button;
+            button->Selected = bar.count() == 1 ? -1 : 0;
+            button->Down = 0;
+        }
+        RelayoutBar(bar.buttons(), fitToLargest, orientation, project.Spacing);
+        return success();
+    });
+    if (!drawn)
+        return drawn;
+
+    ButtonList.swap(bar);
+    bar.clear();
+    CmbOrient->setCurrentIndex(project.Orientation);
+    CmbState->setCurrentIndex(project.StateMode);
+    ChkFitToLarge->setChecked(fitToLargest);
+    UpdownSpacing->setPosition(project.Spacing);
+    ShapeBackColor->setBrushColor(project.BackColor);
+    ShowMoveHints();
+    // Drawn already: this places the buttons and refreshes the preview.
     RelayoutButtons(true);
     ShowSelectedButtonOptions();
+    return success();
 }

@@ -12,6 +12,7 @@
 #include "templates/ui/form_add_theme.h"
 #include "templates/ui/form_button_template.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 namespace {
@@ -71,10 +72,23 @@ void TFormMain::mnuAddThemeClick()
 
 void TFormMain::ApplyTemplateToSelectedButtons(const TTemplateConfig& tpl)
 {
-    if (TemplateTargets) {
-        const std::vector<ButtonTemplateTarget> targets = TemplateTargets();
-        ApplyTemplateToSelected(tpl, targets);
+    std::vector<BarBudgetButton> weighed = BudgetButtons();
+    for (BarBudgetButton& b : weighed) {
+        if (b.Selected)
+            b.Template = &tpl;
     }
-    RelayoutButtons(true);
+    if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
+        return;
+    // The buttons share the template's pictures: giving it to fifty
+    // buttons holds them once.
+    if (!ChangeBar(
+            [&] {
+                if (TemplateTargets) {
+                    const std::vector<ButtonTemplateTarget> targets = TemplateTargets();
+                    ApplyTemplateToSelected(tpl, targets);
+                }
+            },
+            true))
+        return;
     ShowSelectedButtonOptions();
 }

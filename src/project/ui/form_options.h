@@ -354,12 +354,12 @@ protected:
 private:
     // The shared path of the editing handlers: write into every selected
     // button in list order; with sizeFollows and "Auto size" checked, size
-    // each button to its content after the write; then the change tail
-    // (also with no button selected).
+    // each button to its content after the write; then render the bar
+    // again, show the first selected button and mark the project modified
+    // (also with no button selected). An edit that would take the bar past
+    // its picture budget, or more memory than there is, changes nothing.
     enum class SizeRule { Keep, FollowsContent };
     void editSelected(SizeRule size, const std::function<void(TButtonConfig&)>& write);
-    // Render the bar again, show the first selected button, mark modified.
-    void changeTail();
     void connectEditing();
     void connectStateEditing();
     void connectLinkEditing();

@@ -9,33 +9,49 @@
 #include "rendering/color_adjust.h"
 #include "rendering/web_button_model.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
 void TFormOptions::editSelected(SizeRule size, const std::function<void(TButtonConfig&)>& write)
 {
-    const bool autoSize = size == SizeRule::FollowsContent && ChkAutosize->isChecked();
-    if (FormMain) {
-        for (WebButtonModel* b : FormMain->ButtonList.buttons()) {
-            if (!b->Selected)
-                continue;
-            write(b->Config);
-            if (autoSize) {
-                b->Config.AutoSize = -1;
-                SizeToContent(b->Config);
-            }
-        }
-    }
-    changeTail();
-}
-
-void TFormOptions::changeTail()
-{
     if (!FormMain)
         return;
-    FormMain->RelayoutButtons(FormMain->AutoRefreshPreview());
+    const bool autoSize = size == SizeRule::FollowsContent && ChkAutosize->isChecked();
+    // The edit is made on copies and weighed first: a size or an icon that
+    // would make the bar too large changes nothing.
+    const std::vector<WebButtonModel*> buttons = FormMain->ButtonList.buttons();
+    std::vector<TButtonConfig> edited;
+    edited.reserve(buttons.size());
+    std::vector<BarBudgetButton> weighed = FormMain->BudgetButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        edited.push_back(buttons[i]->Config);
+        weighed[i].Config = &edited[i];
+        if (!buttons[i]->Selected)
+            continue;
+        write(edited[i]);
+        if (autoSize) {
+            edited[i].AutoSize = -1;
+            SizeToContent(edited[i]);
+        }
+    }
+    const int modified = FormMain->Modified;
+    if (!FormMain->FitsBarBudget(weighed, FormMain->ChkFitToLarge->isChecked())) {
+        // The window goes back to what the buttons hold.
+        FormMain->ShowSelectedButtonOptions();
+        FormMain->Modified = modified;
+        return;
+    }
+    const bool changed = FormMain->ChangeBar(
+        [&] {
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                if (buttons[i]->Selected)
+                    buttons[i]->Config = edited[i];
+            }
+        },
+        FormMain->AutoRefreshPreview());
     FormMain->ShowSelectedButtonOptions();
-    FormMain->Modified = -1;
+    FormMain->Modified = changed ? -1 : modified;
 }
 
 void TFormOptions::editSwatchColor(TColorSwatch* swatch, const std::function<void(TButtonConfig&, TColor)>& write)

@@ -17,7 +17,14 @@ TWebButton::TWebButton(QWidget* parent, TTemplateConfig tpl, const TButtonConfig
 
 void TWebButton::PictureChanged()
 {
-    shown_ = HasPicture() ? Picture().toImage() : QImage();
+    // The control paints the model's picture where it lies: the kept copy
+    // shares its pixels, so showing a state costs no copy of it, and the
+    // model writing a frame on its picture gives the picture new pixels
+    // first, leaving these as they are.
+    shownPixels_ = HasPicture() ? Picture() : Bitmap();
+    shown_ = shownPixels_.isEmpty() ? QImage()
+                                    : QImage(shownPixels_.constBits(), shownPixels_.width(), shownPixels_.height(),
+                                             shownPixels_.bytesPerLine(), QImage::Format_BGR888);
     setFixedSize(ControlSize());
     setToolTip(ShowHint() ? Hint() : QString());
     update();

@@ -41,7 +41,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage shown_;
+    Bitmap shownPixels_;
+    QImage shown_; // a view of shownPixels_
+
     bool pointerInside_ = false; // between an enter and a leave
 
 };

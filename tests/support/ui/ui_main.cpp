@@ -1,4 +1,5 @@
-#include <QApplication>
+#include "platform/ui/guarded_application.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -6,7 +7,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // The embedded browser needs this before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    // The program's own application object, so that windows meet what they
+    // meet in the program.
+    TGuardedApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,71 @@
+// Double-clicking a thumbnail with 100 buttons selected: the template goes
+// to every button, then the bar is drawn again. The buttons share the
+// template's pictures, so the peak is the drawn states, not 100 copies of
+// the template.
+#include "project/bar_relayout.h"
+#include "project/button_list.h"
+#include "rendering/web_button_model.h"
+#include "support/peak_memory.h"
+#include "templates/apply_template.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A template of glossy pictures some 300 x 80, as a detailed theme has.
+TTemplateConfig LargeTemplate(int seed)
+{
+    TTemplateConfig t;
+    t.ImageCount = 3;
+    for (int n = 1; n <= 3; ++n) {
+        t.stateImage(n) = n;
+        t.horEdge(n) = 12;
+        t.verEdge(n) = 12;
+        Bitmap b(300, 80);
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                b.setPixel(x, y, RGBColor(std::uint8_t(seed + n * 40 + y), std::uint8_t(x), std::uint8_t(x ^ y)));
+        t.stateBitmap(n) = b;
+    }
+    return t;
+}
+
+void BM_ApplyTemplateToSelectedButtons(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const TTemplateConfig first = LargeTemplate(0);
+    const TTemplateConfig second = LargeTemplate(1);
+    TButtonList list;
+    for (int i = 0; i < count; ++i) {
+        TButtonConfig config;
+        config.Text = QStringLiteral("Item %1").arg(i + 1);
+        config.Width = 120;
+        config.Height = 32;
+        auto button = std::make_unique<WebButtonModel>(first, config);
+        button->Selected = -1;
+        list.append(std::move(button));
+    }
+    RelayoutBar(list.buttons(), false, BarOrientation::Horizontal, 0);
+
+    qint64 peak = 0;
+    bool useSecond = true;
+    for (auto _ : state) {
+        const TTemplateConfig& tpl = useSecond ? second : first;
+        useSecond = !useSecond;
+        peak = std::max(peak, PeakMemoryGrowth([&] {
+            std::vector<ButtonTemplateTarget> targets;
+            for (WebButtonModel* b : list.buttons())
+                targets.push_back({b->Selected != 0, &b->Template, &b->Config});
+            ApplyTemplateToSelected(tpl, targets);
+            RelayoutBar(list.buttons(), false, BarOrientation::Horizontal, 0);
+        }));
+    }
+    state.counters["template_KB"] = double(3 * 300 * 80 * 3) / 1024;
+    state.counters["peak_KB"] = double(peak) / 1024;
+}
+BENCHMARK(BM_ApplyTemplateToSelectedButtons)->Arg(100)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/result.h"
+#include "rendering/button_config.h"
+#include "rendering/template_config.h"
+
+#include <QtGlobal>
+
+#include <span>
+
+// What a bar may hold in pictures: its templates' state images and, for
+// every button, the states drawn from them. A real bar of tens of buttons a
+// few hundred pixels wide holds a few MB; the largest bar the canvas takes,
+// 10,000 buttons of 120 x 30 with three states, holds some 320 MB. The
+// budget leaves room for both and keeps a file of a few hundred bytes per
+// button, each claiming a thousand pixels square, from making the program
+// draw gigabytes.
+inline constexpr qint64 kBarPictureBudget = 384LL * 1024 * 1024;
+
+// One button as the budget sees it.
+struct BarBudgetButton {
+    const TTemplateConfig* Template = nullptr;
+    const TButtonConfig* Config = nullptr;
+    bool Selected = false; // a selected button's picture carries a frame: one more copy
+};
+
+// The bytes the bar's pictures take once it is drawn: every template
+// picture once (copies that share their pixels count once), each button's
+// drawn states at the size it is drawn at (the common size under
+// fitToLargest, never above kMaxButtonSide), and the framed picture of each
+// selected button.
+qint64 BarPictureBytes(std::span<const BarBudgetButton> buttons, bool fitToLargest);
+
+// Whether such a bar stays within kBarPictureBudget; if not, why, with the
+// size.
+Status CheckBarPictureBudget(std::span<const BarBudgetButton> buttons, bool fitToLargest);
+
+// "12.5 MB": a size in bytes for a message.
+QString MegabytesText(qint64 bytes);

@@ -1,0 +1,138 @@
+// What a bar holds in pictures: template pictures once however many
+// buttons share them, each button's drawn states at the size it is drawn
+// at, and a budget that refuses a bar claiming far more than any real one.
+#include "project/bar_budget.h"
+#include "project/picture_sharing.h"
+#include "project/project_file.h"
+#include "rendering/button_render.h"
+#include "support/large_bar_files.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TTemplateConfig TemplateOf(int states, int side)
+{
+    TTemplateConfig t;
+    t.ImageCount = states;
+    for (int n = 1; n <= states; ++n) {
+        t.stateImage(n) = n;
+        t.stateBitmap(n) = Bitmap(side, side, RGBColor(std::uint8_t(n), 0, 0));
+    }
+    return t;
+}
+
+TButtonConfig SizedConfig(int width, int height)
+{
+    TButtonConfig c;
+    c.Width = width;
+    c.Height = height;
+    return c;
+}
+
+std::vector<BarBudgetButton> Weigh(const std::vector<TTemplateConfig>& templates,
+                                   const std::vector<TButtonConfig>& configs)
+{
+    std::vector<BarBudgetButton> out;
+    for (std::size_t i = 0; i < configs.size(); ++i)
+        out.push_back({&templates[i], &configs[i], false});
+    return out;
+}
+
+} // namespace
+
+TEST(BarBudget, CountsSharedPicturesOnceAndEveryDrawnState)
+{
+    const TTemplateConfig library = TemplateOf(3, 10); // 3 pictures of 300 bytes
+    constexpr qint64 kPictures = 3 * 10 * 10 * 3;
+    constexpr qint64 kDrawnState = 40 * 20 * 3;
+    struct Case {
+        const char* what;
+        std::vector<TTemplateConfig> templates;
+        bool fit;
+        qint64 bytes;
+    };
+    const Case cases[] = {
+        {"one button", {library}, false, kPictures + 3 * kDrawnState},
+        {"three buttons sharing one template", {library, library, library}, false, kPictures + 9 * kDrawnState},
+        {"three buttons with equal but separate pictures", {library, TemplateOf(3, 10), TemplateOf(3, 10)}, false,
+         3 * kPictures + 9 * kDrawnState},
+        {"a template with the normal state only", {TemplateOf(1, 10)}, false, kPictures / 3 + kDrawnState},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TButtonConfig> configs(c.templates.size(), SizedConfig(40, 20));
+        EXPECT_EQ(BarPictureBytes(Weigh(c.templates, configs), c.fit), c.bytes) << c.what;
+    }
+}
+
+TEST(BarBudget, WeighsEachButtonAtTheSizeItIsDrawnAt)
+{
+    const TTemplateConfig tpl = TemplateOf(1, 1);
+    const std::vector<TTemplateConfig> templates{tpl, tpl};
+    const std::vector<TButtonConfig> configs{SizedConfig(100, 10), SizedConfig(10, 50)};
+    std::vector<BarBudgetButton> weighed = Weigh(templates, configs);
+    const qint64 pictures = 3;
+    EXPECT_EQ(BarPictureBytes(weighed, false), pictures + (100 * 10 + 10 * 50) * 3);
+    EXPECT_EQ(BarPictureBytes(weighed, true), pictures + 2 * 100 * 50 * 3) << "fit to largest: the common size";
+
+    weighed[0].Selected = true;
+    EXPECT_EQ(BarPictureBytes(weighed, false), pictures + (2 * 100 * 10 + 10 * 50) * 3)
+        << "a selected button's framed picture is one more";
+
+    const std::vector<TButtonConfig> huge{SizedConfig(100000, 2), SizedConfig(-5, 40)};
+    EXPECT_EQ(BarPictureBytes(Weigh(templates, huge), false), pictures + qint64(kMaxButtonSide) * 2 * 3)
+        << "drawn no larger than the largest button side, nothing for a size below zero";
+}
+
+// A file of 1,000 buttons of 1000 x 1000 pixels and 1 x 1 states is half a
+// megabyte and would draw some 9 GB; ending the program is what it did.
+TEST(BarBudget, RefusesABarFarBeyondAnyRealOneAndNamesTheSize)
+{
+    TProject small = large_bar_files::LargeButtonsProject(1000, 1000);
+    const QByteArray file = WriteProject(small);
+    EXPECT_LT(file.size(), 1 << 20);
+    Result<TProject> read = ReadProject(file);
+    ASSERT_TRUE(read.ok()) << read.message().toStdString();
+
+    std::vector<BarBudgetButton> weighed;
+    for (const TProjectButton& b : read->Buttons)
+        weighed.push_back({&b.Template, &b.Config, weighed.empty()});
+    const Status fits = CheckBarPictureBudget(weighed, false);
+    ASSERT_FALSE(fits.ok());
+    EXPECT_TRUE(fits.message().contains(QStringLiteral("8586 MB"))) << fits.message().toStdString();
+    EXPECT_TRUE(fits.message().contains(QStringLiteral("384 MB"))) << fits.message().toStdString();
+
+    // A real bar: tens of buttons of a few hundred pixels.
+    TProject real = large_bar_files::LargeButtonsProject(40, 300);
+    std::vector<BarBudgetButton> realWeighed;
+    for (const TProjectButton& b : real.Buttons)
+        realWeighed.push_back({&b.Template, &b.Config, false});
+    EXPECT_TRUE(CheckBarPictureBudget(realWeighed, false).ok());
+}
+
+TEST(PictureSharing, EqualPicturesOfAnOpenedProjectAreHeldOnce)
+{
+    TProject project;
+    for (int i = 0; i < 4; ++i) {
+        TProjectButton b;
+        b.Template = TemplateOf(3, 20);
+        project.Buttons.push_back(std::move(b));
+    }
+    project.Buttons[3].Template.StateBitmap2.setPixel(0, 0, clWhite); // one picture differs
+    Result<TProject> read = ReadProject(WriteProject(project));
+    ASSERT_TRUE(read.ok());
+    SharePictures(*read);
+
+    const auto& buttons = read->Buttons;
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_TRUE(buttons[i].Template.StateBitmap1.sharesPixelsWith(buttons[0].Template.StateBitmap1)) << i;
+        EXPECT_TRUE(buttons[i].Template.StateBitmap3.sharesPixelsWith(buttons[0].Template.StateBitmap3)) << i;
+    }
+    EXPECT_TRUE(buttons[2].Template.StateBitmap2.sharesPixelsWith(buttons[0].Template.StateBitmap2));
+    EXPECT_FALSE(buttons[3].Template.StateBitmap2.sharesPixelsWith(buttons[0].Template.StateBitmap2));
+    EXPECT_EQ(buttons[3].Template.StateBitmap2.pixel(0, 0), clWhite);
+    EXPECT_FALSE(buttons[0].Template.StateBitmap1.sharesPixelsWith(buttons[0].Template.StateBitmap2))
+        << "pictures of different states stay apart";
+}
