@@ -23,6 +23,27 @@ inline constexpr bool kAddressSpaceCanBeLimited = false;
 inline constexpr bool kAddressSpaceCanBeLimited = true;
 #endif
 
+// Runs work in a child process whose address space may grow only
+// headroomBytes beyond what it holds when it starts; work's result is the
+// child's exit status. Gives the child's wait status, as waitpid does.
+inline int RunInChildShortOfMemory(rlim_t headroomBytes, const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroomBytes;
+        setrlimit(RLIMIT_AS, &limit);
+        _exit(work());
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child ? status : -1;
+}
+
 // The file fileName in a fresh program folder claims fileBytes (a hole: no
 // disk space) while the child has headroomBytes to spare; open gives the
 // error message of opening it (empty when it opened). The child must end
@@ -33,19 +54,9 @@ inline void ExpectOpeningToRunShortOfMemory(const QString& fileName, qint64 file
     ScopedProgramFolder folder;
     const QString path = folder.path() + fileName;
     ASSERT_TRUE(MakeSparseFile(path, fileBytes));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        rlimit limit{};
-        getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroomBytes;
-        setrlimit(RLIMIT_AS, &limit);
-        _exit(open(path).contains(QStringLiteral("not enough memory")) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const int status = RunInChildShortOfMemory(
+        headroomBytes, [&] { return open(path).contains(QStringLiteral("not enough memory")) ? 0 : 1; });
+    ASSERT_NE(status, -1);
     EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << ": the program would have ended";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no error about the memory";
 }

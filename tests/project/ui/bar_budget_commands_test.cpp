@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include <fstream>
 #include <new>
 
 using namespace canvas_test;
@@ -192,28 +191,60 @@ TEST_F(BarBudgetCommands, RunningOutOfMemoryWhileTheOpenedBarIsDrawnKeepsTheProj
     // Read in a few kilobytes, drawn in some 180 MB.
     TProject large = large_bar_files::LargeButtonsProject(20, 1000);
     const QString path = write("large.zdp", WriteProject(large));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        rlimit limit{};
-        getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (64 << 20);
-        setrlimit(RLIMIT_AS, &limit);
+    const int status = RunInChildShortOfMemory(64 << 20, [&] {
         const bool opened = FormMain->LoadProject(path);
         const bool kept = bar() == keptBar && FormMain->ProjectFileName == QStringLiteral("kept.zdp") &&
                           FormMain->Modified == -1 && FormMain->ButtonList.button(0)->HasPicture();
         const bool told = lastMessage().contains(QStringLiteral("large.zdp")) &&
                           lastMessage().contains(QStringLiteral("not enough memory"));
-        _exit(!opened && kept ? (told ? 0 : 2) : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+        return !opened && kept ? (told ? 0 : 2) : 1;
+    });
+    ASSERT_NE(status, -1);
     ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << ": the program would have ended";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 1) << "the project did not stay as it was";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the message did not name the file and the memory";
+}
+
+// The same for an edit of many buttons: those drawn before the memory ran
+// out are drawn again from their old settings.
+TEST_F(BarBudgetCommands, RunningOutOfMemoryInAnEditPutsTheBarBack)
+{
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    makeKeptProject(20);
+    select(std::string(20, 'x'));
+    FormMain->Modified = 0;
+    TFormOptions& w = *FormOptions;
+    w.ChkAutosize->setChecked(false);
+    w.ChkAutosizeMouseUp();
+    w.UpDownHeight->setPosition(1000);
+    w.UpDownHeightClick();
+    FormMain->Modified = 0;
+    std::vector<TButtonConfig> before;
+    for (const WebButtonModel* b : FormMain->ButtonList.buttons())
+        before.push_back(b->Config);
+    const QSize drawn(FormMain->ButtonList.button(7)->NormalImage.width(),
+                      FormMain->ButtonList.button(7)->NormalImage.height());
+
+    const int status = RunInChildShortOfMemory(64 << 20, [&] {
+        w.UpDownWidth->setPosition(1000);
+        w.UpDownWidthClick(); // 20 buttons of 1000 x 1000: some 240 MB
+        bool kept = FormMain->Modified == 0;
+        for (int i = 0; i < 20; ++i) {
+            const WebButtonModel* b = FormMain->ButtonList.button(i);
+            kept = kept && b->Config == before[std::size_t(i)] && b->Selected;
+        }
+        const WebButtonModel* seventh = FormMain->ButtonList.button(7);
+        kept = kept && QSize(seventh->NormalImage.width(), seventh->NormalImage.height()) == drawn;
+        kept = kept && w.UpDownWidth->position() == before[0].Width;
+        return !kept ? 1 : lastMessage() == kNotEnoughMemoryForChange ? 0 : 2;
+    });
+    ASSERT_NE(status, -1);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << ": the program would have ended";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 1) << "the bar did not go back to how it was";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the message did not say the memory was short";
 }
 
 // What no command foresaw: the net where events are dispatched tells the
