@@ -64,18 +64,42 @@ void LimitScans(j_common_ptr info)
     }
 }
 
-// Everything that may jump lives in this function. It holds no object with
-// a destructor between setjmp and the calls that may jump: the caller owns
-// the row buffer and the image, which are only resized here by plain calls
-// before any library call that could jump past them.
-bool Decompress(jpeg_decompress_struct& info, JumpingErrorManager& errors, const QByteArray& bytes,
-                QImage& image, std::vector<JSAMPLE>& row, jpeg_progress_mgr& progress, bool& tooLarge,
+// One decompression: the library's state with our handlers. The library's
+// memory is freed when this goes, on every way out of the reader: an error
+// the library reports, and a std::bad_alloc thrown by our own allocations
+// (the caller catches it) alike.
+struct Decompressor {
+    jpeg_decompress_struct info{};
+    JumpingErrorManager errors{};
+    jpeg_progress_mgr progress{};
+
+    Decompressor()
+    {
+        info.err = jpeg_std_error(&errors.base);
+        errors.base.error_exit = JumpOnError;
+        errors.base.output_message = IgnoreMessage;
+        errors.base.emit_message = FailOnWarning;
+        progress.progress_monitor = LimitScans;
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&info); } // safe also when creation failed: it checks what exists
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+};
+
+// Everything that may jump lives in this function. A longjmp back to its
+// setjmp skips only the library's own frames, so no object with a
+// destructor may live here across a call that may jump: the caller owns
+// the decompressor, the row buffer and the image, which are only set here
+// by plain calls. Those may throw std::bad_alloc; the caller's
+// Decompressor then still frees the library's memory.
+bool Decompress(Decompressor& d, const QByteArray& bytes, QImage& image, std::vector<JSAMPLE>& row, bool& tooLarge,
                 PictureBudget* budget, Status& fits)
 {
-    if (setjmp(errors.jump))
+    jpeg_decompress_struct& info = d.info;
+    if (setjmp(d.errors.jump))
         return false;
     jpeg_create_decompress(&info);
-    info.progress = &progress;
+    info.progress = &d.progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)(bytes.size()));
     jpeg_read_header(&info, TRUE);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -130,26 +154,17 @@ Result<QImage> DecodeJpeg(const QByteArray& bytes, PictureBudget* budget)
     if (bytes.size() < 4 || quint8(bytes[0]) != 0xFF || quint8(bytes[1]) != 0xD8)
         return failure(QStringLiteral("The file is not a JPEG image."));
 
-    jpeg_decompress_struct info{};
-    JumpingErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = JumpOnError;
-    errors.base.output_message = IgnoreMessage;
-    errors.base.emit_message = FailOnWarning;
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = LimitScans;
-
+    Decompressor decompressor;
     QImage image;
     std::vector<JSAMPLE> row;
     bool tooLarge = false;
     Status fits = success();
-    const bool ok = Decompress(info, errors, bytes, image, row, progress, tooLarge, budget, fits);
-    jpeg_destroy_decompress(&info); // safe also when creation failed: it checks what exists
+    const bool ok = Decompress(decompressor, bytes, image, row, tooLarge, budget, fits);
     if (tooLarge)
         return failure(QStringLiteral("The JPEG image is too large."));
     if (!fits)
         return failure(QStringLiteral("The JPEG image cannot be read: %1").arg(fits.message()));
-    if (errors.tooManyScans)
+    if (decompressor.errors.tooManyScans)
         return failure(QStringLiteral("The JPEG image has too many scans."));
     if (!ok)
         return failure(QStringLiteral("The JPEG image is damaged or incomplete."));
