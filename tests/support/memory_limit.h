@@ -23,16 +23,12 @@ inline constexpr bool kAddressSpaceCanBeLimited = false;
 inline constexpr bool kAddressSpaceCanBeLimited = true;
 #endif
 
-// The file fileName in a fresh program folder claims fileBytes (a hole: no
-// disk space) while the child has headroomBytes to spare; open gives the
-// error message of opening it (empty when it opened). The child must end
-// normally with an error that says the memory was short.
-inline void ExpectOpeningToRunShortOfMemory(const QString& fileName, qint64 fileBytes, rlim_t headroomBytes,
-                                            const std::function<QString(const QString& path)>& open)
+// Runs work in a child process whose address space may grow by
+// headroomBytes only; work gives the error message of what it did (empty
+// when it succeeded). The child must end normally with an error that says
+// the memory was short.
+inline void ExpectRunningShortOfMemory(rlim_t headroomBytes, const std::function<QString()>& work)
 {
-    ScopedProgramFolder folder;
-    const QString path = folder.path() + fileName;
-    ASSERT_TRUE(MakeSparseFile(path, fileBytes));
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -42,10 +38,22 @@ inline void ExpectOpeningToRunShortOfMemory(const QString& fileName, qint64 file
         getrlimit(RLIMIT_AS, &limit);
         limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroomBytes;
         setrlimit(RLIMIT_AS, &limit);
-        _exit(open(path).contains(QStringLiteral("not enough memory")) ? 0 : 1);
+        _exit(work().contains(QStringLiteral("not enough memory")) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << ": the program would have ended";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no error about the memory";
+}
+
+// The file fileName in a fresh program folder claims fileBytes (a hole: no
+// disk space) while the child has headroomBytes to spare; open gives the
+// error message of opening it (empty when it opened).
+inline void ExpectOpeningToRunShortOfMemory(const QString& fileName, qint64 fileBytes, rlim_t headroomBytes,
+                                            const std::function<QString(const QString& path)>& open)
+{
+    ScopedProgramFolder folder;
+    const QString path = folder.path() + fileName;
+    ASSERT_TRUE(MakeSparseFile(path, fileBytes));
+    ExpectRunningShortOfMemory(headroomBytes, [&] { return open(path); });
 }
