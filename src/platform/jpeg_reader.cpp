@@ -1,11 +1,13 @@
 #include "platform/jpeg_reader.h"
 
-#include <algorithm>
+#include "platform/out_of_memory.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace {
 
@@ -19,11 +21,18 @@ constexpr int kMaxScans = 256;
 // first component; a file with under a quarter of that cannot hold the
 // picture it claims, and decoding it would only invent the missing rows.
 constexpr long long kMinPixelsPerByte = 64LL * 8 * 4;
-// The library's own working memory (a progressive file keeps every
-// coefficient) may take this many bytes per pixel of the picture, and
-// never less than the floor, which its tables alone may need.
-constexpr long long kWorkBytesPerPixel = 8;
+// A file of several scans (every progressive one) is taken in whole before
+// its first row comes out: the library then keeps every coefficient of
+// every component, 2 bytes each, so what it needs follows from the file's
+// components and their sampling (CoefficientBytes). Its working memory is
+// capped at that plus the floor, which its tables and row buffers stay
+// within. A file of one scan is decoded row by row and needs the floor alone.
 constexpr long long kWorkBytesFloor = 16LL * 1024 * 1024;
+// The most the coefficients may take, whatever the file claims: four
+// full-size components (CMYK) of the largest icon, 4096 x 4096 pixels, take
+// 128 MB; rounding to whole sampling units adds less than 1 %. A file that
+// needs more is refused as too large to read.
+constexpr long long kMaxCoefficientBytes = 136LL * 1024 * 1024;
 
 // The library reports fatal errors through error_exit, which by default ends
 // the process. Ours jumps back to the decoder instead, keeping the message.
@@ -31,12 +40,14 @@ struct JumpingErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    int failure; // the library's code of the error or warning that ended the reading
     bool tooManyScans;
 };
 
 [[noreturn]] void JumpOnError(j_common_ptr info)
 {
     auto* manager = reinterpret_cast<JumpingErrorManager*>(info->err);
+    manager->failure = manager->base.msg_code;
     manager->base.format_message(info, manager->message);
     std::longjmp(manager->jump, 1);
 }
@@ -64,36 +75,98 @@ void LimitScans(j_common_ptr info)
     }
 }
 
-// Everything that may jump lives in this function. It holds no object with
-// a destructor between setjmp and the calls that may jump: the caller owns
-// the row buffer and the image, which are only resized here by plain calls
-// before any library call that could jump past them.
-bool Decompress(jpeg_decompress_struct& info, JumpingErrorManager& errors, const QByteArray& bytes,
-                QImage& image, std::vector<JSAMPLE>& row, jpeg_progress_mgr& progress, bool& tooLarge,
-                PictureBudget* budget, Status& fits)
+// One decompression: the library's state with our handlers. The library's
+// memory is freed when this goes, on every way out of the reader: an error
+// the library reports, and a std::bad_alloc thrown by our own allocations
+// (the caller catches it) alike.
+struct Decompressor {
+    jpeg_decompress_struct info{};
+    JumpingErrorManager errors{};
+    jpeg_progress_mgr progress{};
+
+    Decompressor()
+    {
+        info.err = jpeg_std_error(&errors.base);
+        errors.base.error_exit = JumpOnError;
+        errors.base.output_message = IgnoreMessage;
+        errors.base.emit_message = FailOnWarning;
+        progress.progress_monitor = LimitScans;
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&info); } // safe also when creation failed: it checks what exists
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+};
+
+long long RoundUp(long long value, long long step)
 {
-    if (setjmp(errors.jump))
+    return (value + step - 1) / step * step;
+}
+
+// What the library's buffer of the whole picture's coefficients takes, as
+// the library sizes it: each component's blocks, rounded up to whole
+// sampling units, at 64 coefficients a block. A file of one scan needs none.
+long long CoefficientBytes(j_decompress_ptr info)
+{
+    if (!jpeg_has_multiple_scans(info))
+        return 0;
+    long long bytes = 0;
+    for (int i = 0; i < info->num_components; ++i) {
+        const jpeg_component_info& component = info->comp_info[i];
+        bytes += RoundUp(component.width_in_blocks, component.h_samp_factor) *
+                 RoundUp(component.height_in_blocks, component.v_samp_factor) * (long long)sizeof(JBLOCK);
+    }
+    return bytes;
+}
+
+QString Megabytes(long long bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
+}
+
+// Why a reading stopped short of a picture, when it was not the library.
+struct Refusal {
+    bool tooLarge = false;
+    long long coefficientBytes = 0; // what the file's coefficients need
+    bool workTooLarge = false;
+    Status fits = success();
+};
+
+// Everything that may jump lives in this function. A longjmp back to its
+// setjmp skips only the library's own frames, so no object with a
+// destructor may live here across a call that may jump: the caller owns
+// the decompressor, the row buffer, the image and the refusal, which are
+// only set here by plain calls. Those may throw std::bad_alloc; the
+// caller's Decompressor then still frees the library's memory.
+bool Decompress(Decompressor& d, const QByteArray& bytes, QImage& image, std::vector<JSAMPLE>& row,
+                PictureBudget* budget, Refusal& refusal)
+{
+    jpeg_decompress_struct& info = d.info;
+    if (setjmp(d.errors.jump))
         return false;
     jpeg_create_decompress(&info);
-    info.progress = &progress;
+    info.progress = &d.progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)(bytes.size()));
     jpeg_read_header(&info, TRUE);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxSide ||
         info.image_height > kMaxSide || (long long)info.image_width * info.image_height > kMaxPixels) {
-        tooLarge = true;
+        refusal.tooLarge = true;
+        return false;
+    }
+    refusal.coefficientBytes = CoefficientBytes(&info);
+    if (refusal.coefficientBytes > kMaxCoefficientBytes) {
+        refusal.workTooLarge = true;
         return false;
     }
     if ((long long)info.image_width * info.image_height > kMinPixelsPerByte * (long long)bytes.size())
         return false;
     if (budget) {
-        fits = budget->take(int(info.image_width), int(info.image_height));
-        if (!fits)
+        refusal.fits = budget->take(int(info.image_width), int(info.image_height));
+        if (!refusal.fits)
             return false;
     }
-    info.mem->max_memory_to_use =
-        long(std::max(kWorkBytesFloor, kWorkBytesPerPixel * info.image_width * info.image_height));
+    info.mem->max_memory_to_use = long(kWorkBytesFloor + refusal.coefficientBytes);
     jpeg_start_decompress(&info);
     const int channels = info.output_components;
     if ((cmyk && channels != 4) || (!cmyk && channels != 3))
@@ -130,26 +203,35 @@ Result<QImage> DecodeJpeg(const QByteArray& bytes, PictureBudget* budget)
     if (bytes.size() < 4 || quint8(bytes[0]) != 0xFF || quint8(bytes[1]) != 0xD8)
         return failure(QStringLiteral("The file is not a JPEG image."));
 
-    jpeg_decompress_struct info{};
-    JumpingErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = JumpOnError;
-    errors.base.output_message = IgnoreMessage;
-    errors.base.emit_message = FailOnWarning;
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = LimitScans;
-
+    Decompressor decompressor;
     QImage image;
     std::vector<JSAMPLE> row;
-    bool tooLarge = false;
-    Status fits = success();
-    const bool ok = Decompress(info, errors, bytes, image, row, progress, tooLarge, budget, fits);
-    jpeg_destroy_decompress(&info); // safe also when creation failed: it checks what exists
-    if (tooLarge)
+    Refusal refusal;
+    const bool ok = Decompress(decompressor, bytes, image, row, budget, refusal);
+    const jpeg_decompress_struct& info = decompressor.info;
+    const int libraryError = decompressor.errors.failure;
+    if (refusal.tooLarge)
         return failure(QStringLiteral("The JPEG image is too large."));
-    if (!fits)
-        return failure(QStringLiteral("The JPEG image cannot be read: %1").arg(fits.message()));
-    if (errors.tooManyScans)
+    if (refusal.workTooLarge)
+        return failure(QStringLiteral("The JPEG image is too large to read: stored in several scans, its %1 x %2 pixels "
+                                      "need %3 MB of working memory; at most %4 MB may be used.")
+                           .arg(info.image_width)
+                           .arg(info.image_height)
+                           .arg(Megabytes(kWorkBytesFloor + refusal.coefficientBytes),
+                                Megabytes(kWorkBytesFloor + kMaxCoefficientBytes)));
+    // The library goes past its cap only when its tables and buffers outgrow
+    // the floor: that too comes of the picture's size, not of damage.
+    if (libraryError == JERR_NO_BACKING_STORE)
+        return failure(QStringLiteral("The JPEG image is too large to read: its %1 x %2 pixels need more than the "
+                                      "%3 MB of working memory that may be used.")
+                           .arg(info.image_width)
+                           .arg(info.image_height)
+                           .arg(Megabytes(kWorkBytesFloor + refusal.coefficientBytes)));
+    if (libraryError == JERR_OUT_OF_MEMORY)
+        return failure(kNotEnoughMemoryReason);
+    if (!refusal.fits)
+        return failure(QStringLiteral("The JPEG image cannot be read: %1").arg(refusal.fits.message()));
+    if (decompressor.errors.tooManyScans)
         return failure(QStringLiteral("The JPEG image has too many scans."));
     if (!ok)
         return failure(QStringLiteral("The JPEG image is damaged or incomplete."));

@@ -141,14 +141,15 @@ public:
         f.Underline = underline != 0;
     }
     // Files before version 3 knew only a link or a menu: a set flag is the
-    // link, a clear one the menu.
+    // link, a clear one the menu. The link flag is read as -1 or 0 like every
+    // other flag: the file is saved again in the current layout, whose reader
+    // takes flags so, and any other value would not survive a second save.
     void olderLinkFlag(std::int32_t& link, std::int32_t& menu)
     {
         std::int32_t raw = 0;
         if (!read(raw, "link switch"))
             return;
-        // The link flag keeps the value as read, so a re-saved file keeps it too.
-        link = raw;
+        link = raw != 0 ? -1 : 0;
         menu = raw != 0 ? 0 : -1;
     }
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace project_fixtures;
 
 namespace {
@@ -118,9 +120,11 @@ TEST(ProjectFile, OlderLayoutReadsWithDefaultsAndItsOneLinkFlag)
     } cases[] = {
         {0, 2, 0, -1}, // no link: the menu
         {-1, 2, -1, 0},
-        {1, 2, 1, 0}, // any non-zero value is set, and kept as read
-        {1, 0, 1, 0}, // every version but 3 is the older layout
-        {7, 2, 7, 0},
+        {1, 2, -1, 0}, // any non-zero value is set, and read as every flag is
+        {1, 0, -1, 0}, // every version but 3 is the older layout
+        {7, 2, -1, 0},
+        {246, 2, -1, 0},
+        {std::numeric_limits<std::int32_t>::min(), 2, -1, 0},
         {0, 4, 0, -1},
     };
     for (const auto& c : cases) {
@@ -160,6 +164,16 @@ TEST(ProjectFile, OlderLayoutReadsWithDefaultsAndItsOneLinkFlag)
         EXPECT_EQ(b.MenuVerPosition, 2);
         EXPECT_EQ(b.BackColor, RGBColor(0, 0, 128));
         EXPECT_EQ(b.StateMode, 1);
+
+        // Saved in the current layout, it reads back as it was and saves
+        // again to the same bytes.
+        TProject saved = *read;
+        const QByteArray written = WriteProject(saved);
+        const Result<TProject> back = ReadProject(written);
+        ASSERT_TRUE(back.ok()) << back.message().toStdString();
+        EXPECT_EQ(back->Buttons[0].Config, b);
+        TProject again = *back;
+        EXPECT_EQ(WriteProject(again), written);
     }
 }
 

@@ -111,6 +111,16 @@ TEST(IconCaps, IconsLargerThanAnIconMayBeAreRefusedWithTheirSize)
     EXPECT_EQ(largest->width(), kMaxIconSide);
 }
 
+// A progressive file keeps every coefficient while it is read: four
+// components at the largest size an icon may have keep 128 MB.
+TEST(IconCaps, TheLargestIconReadsAsAProgressiveCmykJpeg)
+{
+    const Result<QImage> icon =
+        DecodeIconFile(fixtures::MakeProgressiveCmykJpeg(kMaxIconSide, kMaxIconSide), kImageFileJpeg);
+    ASSERT_TRUE(icon.ok()) << icon.message().toStdString();
+    EXPECT_EQ(icon->size(), QSize(kMaxIconSide, kMaxIconSide));
+}
+
 TEST(TemplateMove, HandsTheImagesOverAndLeavesTheLinks)
 {
     static_assert(std::is_nothrow_move_constructible_v<TTemplateConfig>, "vectors of templates must move them");

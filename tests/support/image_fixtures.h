@@ -185,6 +185,47 @@ inline QByteArray MakeJpeg(const QImage& picture, const std::vector<jpeg_scan_in
     return out;
 }
 
+// A progressive CMYK JPEG of width x height, as Adobe's programs write it
+// (inverted, so the decoded colour is (cyan, magenta, yellow) scaled by
+// black): the first three channels run in smooth ramps across and down, so
+// even a large picture stays a small file.
+inline QByteArray MakeProgressiveCmykJpeg(int width, int height, int black = 255)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 75, TRUE);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(width) * 4);
+    while (info.next_scanline < info.image_height) {
+        const int y = int(info.next_scanline);
+        for (int x = 0; x < width; ++x) {
+            JSAMPLE* p = row.data() + std::size_t(x) * 4;
+            p[0] = JSAMPLE(x * 255 / width);
+            p[1] = JSAMPLE(y * 255 / height);
+            p[2] = 128;
+            p[3] = JSAMPLE(black);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return out;
+}
+
 inline QImage SolidImage(int width, int height, QRgb color)
 {
     QImage image(width, height, QImage::Format_ARGB32);

@@ -44,19 +44,26 @@ inline int RunInChildShortOfMemory(rlim_t headroomBytes, const std::function<int
     return waitpid(child, &status, 0) == child ? status : -1;
 }
 
+// Runs work in such a child; work gives the error message of what it did
+// (empty when it succeeded). The child must end normally with an error that
+// says the memory was short.
+inline void ExpectRunningShortOfMemory(rlim_t headroomBytes, const std::function<QString()>& work)
+{
+    const int status = RunInChildShortOfMemory(
+        headroomBytes, [&] { return work().contains(QStringLiteral("not enough memory")) ? 0 : 1; });
+    ASSERT_NE(status, -1);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << ": the program would have ended";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no error about the memory";
+}
+
 // The file fileName in a fresh program folder claims fileBytes (a hole: no
 // disk space) while the child has headroomBytes to spare; open gives the
-// error message of opening it (empty when it opened). The child must end
-// normally with an error that says the memory was short.
+// error message of opening it (empty when it opened).
 inline void ExpectOpeningToRunShortOfMemory(const QString& fileName, qint64 fileBytes, rlim_t headroomBytes,
                                             const std::function<QString(const QString& path)>& open)
 {
     ScopedProgramFolder folder;
     const QString path = folder.path() + fileName;
     ASSERT_TRUE(MakeSparseFile(path, fileBytes));
-    const int status = RunInChildShortOfMemory(
-        headroomBytes, [&] { return open(path).contains(QStringLiteral("not enough memory")) ? 0 : 1; });
-    ASSERT_NE(status, -1);
-    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << ": the program would have ended";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no error about the memory";
+    ExpectRunningShortOfMemory(headroomBytes, [&] { return open(path); });
 }
