@@ -2,10 +2,12 @@
 # Starts the built program as program_starts.sh does, with a program folder
 # whose template folder holds, beside the shipped themes, a theme of 20
 # template files of 18 KB that decode to 96 MB each (and, first in name
-# order, a theme of two of them). The program must come up, say which
-# templates it left out, stay up, and never have held more than a bound of
-# memory on the way (the peak resident size, VmHWM: the shipped set-up
-# starts at some 250 MB).
+# order, a theme of two of them, so the default button takes one). The
+# program must come up (to its message about the templates it left out),
+# stay up, leave the files as they are, and never have held more than a
+# gigabyte on the way (the peak resident size, VmHWM; the shipped set-up
+# alone starts at some 250 MB). The message box itself is not visible
+# offscreen: the window tests check its text.
 set -uo pipefail
 program=${1:?usage: program_starts_with_sparse_templates.sh zandrel write_sparse_templates program-folder}
 writer=${2:?}
