@@ -59,11 +59,13 @@ void LeftOutTemplates::add(const QString& path, qint64 bytes)
 
 QString LeftOutTemplates::message(qint64 budgetBytes) const
 {
+    const QString templates =
+        count_ == 1 ? QStringLiteral("1 template") : QStringLiteral("%1 templates").arg(count_);
     QString text = QStringLiteral("The button template library may take %1 MB of memory for its pictures; "
-                                  "%2 template(s) would take it beyond that and were not loaded. Their files "
-                                  "stay in the template folder:\n")
-                       .arg(LibraryMegabytes(budgetBytes))
-                       .arg(count_);
+                                  "%2 would take it beyond that and %3 not loaded. Their files stay in the "
+                                  "template folder:\n")
+                       .arg(LibraryMegabytes(budgetBytes), templates,
+                            count_ == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     text += listed_.join('\n');
     if (count_ > listed_.size())
         text += QStringLiteral("\n... and %1 more.").arg(count_ - listed_.size());

@@ -42,6 +42,12 @@ Loaded LoadWithBudget(qint64 budget)
     return loaded;
 }
 
+// How the message counts the templates left out.
+QString LeftOutCount(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 template would") : QStringLiteral("%1 templates would").arg(count);
+}
+
 QStringList AllTemplateNames(const ThemeLibrary& library)
 {
     QStringList names;
@@ -101,7 +107,7 @@ TEST(LibraryBudget, TemplatesBeyondTheBudgetAreLeftOutAndNamedInOneMessage)
         }
         ASSERT_EQ(loaded.messages.size(), 1) << loaded.messages.join('\n').toStdString();
         const QString& message = loaded.messages.front();
-        EXPECT_TRUE(message.contains(QStringLiteral("%1 template(s)").arg(c.leftOut.size()))) << message.toStdString();
+        EXPECT_TRUE(message.contains(LeftOutCount(c.leftOut.size()))) << message.toStdString();
         EXPECT_TRUE(message.contains(LibraryMegabytes(c.budget) + " MB")) << message.toStdString();
         for (const QString& name : c.leftOut) {
             const QString path = TemplateLibraryFolder() + name + ".zdt";
@@ -124,7 +130,7 @@ TEST(LibraryBudget, TheMessageListsTheFirstTemplatesLeftOutAndCountsTheRest)
     EXPECT_EQ(loaded.library.templateCount(), 0);
     ASSERT_EQ(loaded.messages.size(), 1);
     const QString& message = loaded.messages.front();
-    EXPECT_TRUE(message.contains(QStringLiteral("%1 template(s)").arg(files))) << message.toStdString();
+    EXPECT_TRUE(message.contains(LeftOutCount(files))) << message.toStdString();
     EXPECT_TRUE(message.contains("t19.zdt")) << message.toStdString();
     EXPECT_FALSE(message.contains("t20.zdt")) << message.toStdString();
     EXPECT_TRUE(message.endsWith("... and 5 more.")) << message.toStdString();
@@ -153,7 +159,7 @@ TEST(LibraryBudget, AFolderOfSparseTemplatesLoadsWithinTheBudget)
     EXPECT_GE(kept, 1) << "one template at the cap for a file fits in an empty library";
     EXPECT_LE(LibraryBytes(loaded.library), kLibraryPictureBytes);
     ASSERT_EQ(loaded.messages.size(), 1) << loaded.messages.join('\n').toStdString();
-    EXPECT_TRUE(loaded.messages.front().contains(QStringLiteral("%1 template(s)").arg(files - kept)));
+    EXPECT_TRUE(loaded.messages.front().contains(LeftOutCount(files - kept)));
     for (int i = kept + 1; i <= files; ++i)
         EXPECT_TRUE(loaded.messages.front().contains(QStringLiteral("Sparse %1.zdt").arg(i, 2, 10, QLatin1Char('0'))));
     EXPECT_EQ(QDir(TemplateLibraryFolder() + "Sparse").entryList(QDir::Files).size(), files);

@@ -228,7 +228,7 @@ TEST_F(Startup, TemplatesBeyondTheLibraryBudgetAreNamedInOneMessage)
     start();
     ASSERT_EQ(desktop.messages.size(), 1u);
     const QString& message = desktop.messages[0].text;
-    EXPECT_TRUE(message.contains("2 template(s)")) << message.toStdString();
+    EXPECT_TRUE(message.contains("2 templates would")) << message.toStdString();
     for (const char* name : {"Sparse 02.zdt", "Sparse 03.zdt"})
         EXPECT_TRUE(message.contains(name)) << message.toStdString();
     EXPECT_EQ(FormMain->ThemeList.templateCount(), int(files.size()) + 1);
