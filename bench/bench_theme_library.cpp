@@ -1,4 +1,9 @@
+#include "app/shipped_files.h"
+#include "app/shipped_templates.h"
 #include "rendering/template_file.h"
+#include "support/peak_memory.h"
+#include "support/sparse_templates.h"
+#include "templates/library_budget.h"
 #include "templates/library_loading.h"
 #include "templates/thumbnail.h"
 #include "templates/thumbnail_grid.h"
@@ -8,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -67,8 +74,7 @@ void BM_LoadLibraryWithThumbnails(benchmark::State& state)
         int pictures = 0;
         for (TThemeListNode* node = library.head(); node; node = node->Next) {
             for (TTemplateConfig* t = node->FirstTemplate; t; t = t->Next) {
-                const ThumbnailImages images = MakeThumbnailImages(*t);
-                const QImage normal = DrawThumbnailState(*t, images, 1, size);
+                const QImage normal = DrawThumbnailState(*t, 1, size);
                 pictures += normal.isNull() ? 0 : 1;
             }
         }
@@ -79,5 +85,59 @@ void BM_LoadLibraryWithThumbnails(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_LoadLibraryWithThumbnails)->Unit(benchmark::kMillisecond);
+
+// What start-up does with the library folder: read every template and make
+// every thumbnail, all kept until the end. The time, and how far the
+// resident memory rose (the first run), in megabytes.
+void LoadAsAtStartUp(benchmark::State& state, const QString& folder)
+{
+    const QSize size(kThumbnailWidth, kThumbnailHeight);
+    qint64 peak = -1;
+    qint64 held = 0;
+    int templates = 0;
+    for (auto _ : state) {
+        const auto load = [&] {
+            ThemeLibrary library = LoadThemeLibrary(folder, {});
+            std::vector<ThumbnailLooks> thumbnails;
+            for (TThemeListNode* node = library.head(); node; node = node->Next) {
+                for (TTemplateConfig* t = node->FirstTemplate; t; t = t->Next)
+                    thumbnails.push_back(DrawThumbnailLooks(*t, size));
+            }
+            templates = int(thumbnails.size());
+            held = LibraryBytes(library);
+        };
+        if (peak < 0)
+            peak = PeakMemoryGrowth(load);
+        else
+            load();
+    }
+    state.counters["peak_MB"] = double(peak) / (1024 * 1024);
+    state.counters["templates"] = templates;
+    state.counters["library_MB"] = double(held) / (1024 * 1024);
+}
+
+void BM_StartUpLoadOfTheShippedLibrary(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    if (const Result<int> written = WriteShippedFiles(dir.path() + '/', ShippedTemplateFiles()); !written) {
+        state.SkipWithError(qPrintable(written.message()));
+        return;
+    }
+    LoadAsAtStartUp(state, dir.path() + QStringLiteral("/template/"));
+}
+BENCHMARK(BM_StartUpLoadOfTheShippedLibrary)->Unit(benchmark::kMillisecond);
+
+// 20 files of 18 KB that decode to 96 MB each.
+void BM_StartUpLoadOfSparseTemplates(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/template/");
+    if (!sparse_templates::WriteSparseTheme(folder, QStringLiteral("Sparse"), 20)) {
+        state.SkipWithError("the sparse templates could not be written");
+        return;
+    }
+    LoadAsAtStartUp(state, folder);
+}
+BENCHMARK(BM_StartUpLoadOfSparseTemplates)->Unit(benchmark::kMillisecond);
 
 } // namespace

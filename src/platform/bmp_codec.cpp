@@ -359,11 +359,14 @@ Result<Bitmap> DecodeBmp(const QByteArray& bytes)
     return DecodeBmp(bytes, any);
 }
 
-Result<Bitmap> DecodeBmp(const QByteArray& bytes, PictureBudget& budget)
+namespace {
+
+// The file header and the information header, up to the colour table, with
+// a picture size the reader takes.
+Result<Header> readHeaders(ByteReader& in, const QByteArray& bytes, std::uint32_t& pixelOffset)
 {
-    ByteReader in(bytes);
     std::uint8_t b = 0, m = 0;
-    std::uint32_t fileSize = 0, reserved = 0, pixelOffset = 0;
+    std::uint32_t fileSize = 0, reserved = 0;
     if (!in.readU8(b) || !in.readU8(m))
         return bytes.isEmpty() ? bad(QObject::tr("the file is empty.")) : truncatedHeader();
     if (b != 'B' || m != 'M')
@@ -375,12 +378,35 @@ Result<Bitmap> DecodeBmp(const QByteArray& bytes, PictureBudget& budget)
     if (!header)
         return header.error();
     const Header& h = *header;
-
     if (h.width < 1 || h.width > kMaxSide)
         return unsupported(QObject::tr("its width %1 is outside 1 to %2.").arg(h.width).arg(kMaxSide));
     const std::int64_t height = h.height < 0 ? -std::int64_t(h.height) : std::int64_t(h.height);
     if (height < 1 || height > kMaxSide)
         return unsupported(QObject::tr("its height %1 is outside 1 to %2.").arg(height).arg(kMaxSide));
+    return header;
+}
+
+} // namespace
+
+Result<QSize> BmpPictureSize(const QByteArray& bytes)
+{
+    ByteReader in(bytes);
+    std::uint32_t pixelOffset = 0;
+    const Result<Header> header = readHeaders(in, bytes, pixelOffset);
+    if (!header)
+        return header.error();
+    return QSize(header->width, header->height < 0 ? -header->height : header->height);
+}
+
+Result<Bitmap> DecodeBmp(const QByteArray& bytes, PictureBudget& budget)
+{
+    ByteReader in(bytes);
+    std::uint32_t pixelOffset = 0;
+    Result<Header> header = readHeaders(in, bytes, pixelOffset);
+    if (!header)
+        return header.error();
+    const Header& h = *header;
+    const std::int64_t height = h.height < 0 ? -std::int64_t(h.height) : std::int64_t(h.height);
 
     const bool known = h.core ? (h.bits == 1 || h.bits == 4 || h.bits == 8 || h.bits == 24)
                               : (h.bits == 1 || h.bits == 4 || h.bits == 8 || h.bits == 16 || h.bits == 24 || h.bits == 32);

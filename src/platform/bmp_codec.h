@@ -5,6 +5,7 @@
 #include "platform/result.h"
 
 #include <QByteArray>
+#include <QSize>
 
 // BMP files. Writing gives a 24-bit bottom-up file: 14-byte file header,
 // 40-byte information header, rows padded to 4 bytes. Reading takes every
@@ -17,3 +18,6 @@ QByteArray EncodeBmp(const Bitmap& bitmap);
 Result<Bitmap> DecodeBmp(const QByteArray& bytes);
 // A picture within what is left of budget, which it is charged.
 Result<Bitmap> DecodeBmp(const QByteArray& bytes, PictureBudget& budget);
+// The size the headers claim, without reading the pixels: what decoding
+// would charge a budget, when it decodes at all.
+Result<QSize> BmpPictureSize(const QByteArray& bytes);

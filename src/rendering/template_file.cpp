@@ -182,3 +182,35 @@ Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream)
     }
     return success();
 }
+
+Result<qint64> TemplateFileStatePixels(const QByteArray& stream)
+{
+    if (stream.size() < kOlderTemplateSettingsSize)
+        return failure(QObject::tr("The template file is too short (%1 bytes) to hold a template.").arg(stream.size()));
+    ByteReader in(stream);
+    const bool current = stream.startsWith(QByteArrayView(kTemplateTag, kTemplateTagSize));
+    if (current)
+        (void)in.skip(kTemplateTagSize);
+    TTemplateConfig settings;
+    if (Status read = ReadTemplateSettings(in, settings, current ? TemplateSettingsLayout::Current
+                                                                  : TemplateSettingsLayout::Older);
+        !read)
+        return read.error();
+    qint64 pixels = 0;
+    for (int n = 1; n <= 3; ++n) {
+        if (settings.stateImage(n) <= 0)
+            continue;
+        std::int32_t size = 0;
+        if (!in.readI32(size) || size < 0 || size > in.remaining())
+            return failure(QObject::tr("The %1 state image is cut short.").arg(QLatin1String(stateName(n))));
+        if (size > 0) {
+            const Result<QSize> picture =
+                BmpPictureSize(QByteArray::fromRawData(reinterpret_cast<const char*>(in.peek(size)), size));
+            if (!picture)
+                return picture.error();
+            pixels += qint64(picture->width()) * picture->height();
+        }
+        (void)in.skip(size);
+    }
+    return pixels;
+}

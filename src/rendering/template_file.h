@@ -20,6 +20,13 @@ void SaveTemplateToStream(TTemplateConfig& tpl, QByteArray& stream);
 // Prev and Next are never touched.
 Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream);
 
+// The pixels of all state images of a template file as their headers give
+// them, read without decoding a picture: what LoadTemplateFromStream would
+// charge, so a caller with less memory to give can refuse the file first.
+// An error when the bytes are no template (LoadTemplateFromStream then says
+// what is wrong).
+Result<qint64> TemplateFileStatePixels(const QByteArray& stream);
+
 // The blocks of the format, shared with the project file, which stores each
 // button's template as the settings block and the state blocks without the
 // tag (project files before version 3 with the older block).

@@ -3,6 +3,7 @@
 
 #include "platform/save_file.h"
 #include "rendering/template_file.h"
+#include "templates/library_budget.h"
 #include "templates/library_paths.h"
 #include "templates/theme_names.h"
 
@@ -154,7 +155,8 @@ Status DeleteTemplateFromLibrary(ThemeLibrary& library, const QString& templateF
 }
 
 Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QString& templateFolder,
-                                                const QString& themeName, std::unique_ptr<TTemplateConfig> tpl)
+                                                const QString& themeName, std::unique_ptr<TTemplateConfig> tpl,
+                                                qint64 budgetBytes)
 {
     if (!tpl)
         return failure(QStringLiteral("No button template to store."));
@@ -170,6 +172,9 @@ Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QSt
     const QString folderName = existing ? existing->Name : themeName;
     if (!IsPlainEntryName(folderName))
         return failure(kThemeNameCharactersMessage);
+    const TTemplateConfig* replaced = existing ? library.findTemplate(existing, tpl->Name) : nullptr;
+    if (const Status room = CheckLibraryRoom(library, *tpl, replaced, budgetBytes); !room)
+        return room.error();
     const QString path = TemplateFilePath(templateFolder, folderName, tpl->Name);
     if (const Status readable = CheckReadableAgain(path, bytes.size(), kMaxTemplateFileSize); !readable)
         return readable.error();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/result.h"
+#include "templates/library_budget.h"
 #include "templates/theme_library.h"
 
 #include <QString>
@@ -47,6 +48,10 @@ Status DeleteTemplateFromLibrary(ThemeLibrary& library, const QString& templateF
 // missing), then puts it into that theme (created when missing): a template
 // of the same name ignoring case is replaced in place, and so are its files
 // of other letter cases (they are deleted). Returns the record that holds
-// it in the library; on a write error the library is unchanged.
+// it in the library; on a write error the library is unchanged. A template
+// that would take the library beyond budgetBytes (library_budget.h, the
+// template it replaces given up) is refused before anything is written,
+// with a message that names the sizes.
 Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QString& templateFolder,
-                                                const QString& themeName, std::unique_ptr<TTemplateConfig> tpl);
+                                                const QString& themeName, std::unique_ptr<TTemplateConfig> tpl,
+                                                qint64 budgetBytes = kLibraryPictureBytes);

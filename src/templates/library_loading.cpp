@@ -1,6 +1,7 @@
 #include "templates/library_loading.h"
 
 #include "rendering/template_file.h"
+#include "templates/library_budget.h"
 #include "templates/library_paths.h"
 #include "platform/folder_listing.h"
 #include "platform/out_of_memory.h"
@@ -21,26 +22,78 @@ QStringList SortedEntries(const QDir& dir, ListedEntries kinds, const QStringLis
     return names;
 }
 
-void LoadTheme(ThemeLibrary& library, const QString& templateFolder, const QString& themeName,
-               const LibraryErrorSink& onError)
+// One scan of the template folder: the library it builds and what is left of
+// its budget.
+struct LibraryScan {
+    ThemeLibrary& library;
+    const LibraryErrorSink& onError;
+    qint64 bytesLeft;
+    LeftOutTemplates leftOut;
+
+    void report(const QString& message) const
+    {
+        if (onError)
+            onError(message);
+    }
+};
+
+Result<std::unique_ptr<TTemplateConfig>> LoadTemplateBytes(const QByteArray& bytes, const QString& name)
 {
-    TThemeListNode* node = library.addTheme(themeName);
+    auto tpl = std::make_unique<TTemplateConfig>();
+    tpl->Name = name;
+    const Status status = LoadTemplateFromStream(*tpl, bytes);
+    if (!status)
+        return status.error();
+    return tpl;
+}
+
+void LoadTemplateInto(LibraryScan& scan, TThemeListNode* node, const QString& path, const QString& name)
+{
+    // A template replaces its case twin read earlier, giving back its share.
+    const TTemplateConfig* twin = scan.library.findTemplate(node, name);
+    const qint64 room = scan.bytesLeft + (twin ? TemplateLibraryBytes(*twin) : 0);
+    // Every template costs at least its thumbnail: once that does not fit,
+    // the rest of the folder is not even read.
+    if (room < ThumbnailLookBytes()) {
+        scan.leftOut.add(path);
+        return;
+    }
+    const Result<QByteArray> bytes = CatchingOutOfMemory([&] { return ReadWholeFile(path, kMaxTemplateFileSize); });
+    if (!bytes) {
+        scan.report(TemplateLoadErrorMessage(path, bytes.message()));
+        return;
+    }
+    // Refused from the sizes in its headers, before a picture is decoded. A
+    // file whose headers cannot be read goes on to the reader, which says
+    // what is wrong with it.
+    if (const Result<qint64> claimed = TemplateFileStatePixels(*bytes); claimed) {
+        const qint64 needed = TemplateLibraryBytesForPixels(*claimed);
+        if (needed > room) {
+            scan.leftOut.add(path, needed);
+            return;
+        }
+    }
+    auto loaded = CatchingOutOfMemory([&] { return LoadTemplateBytes(*bytes, name); });
+    if (!loaded) {
+        scan.report(TemplateLoadErrorMessage(path, loaded.message()));
+        return;
+    }
+    scan.bytesLeft = room - TemplateLibraryBytes(**loaded);
+    scan.library.putTemplate(node, std::move(loaded).value());
+}
+
+void LoadTheme(LibraryScan& scan, const QString& templateFolder, const QString& themeName)
+{
+    TThemeListNode* node = scan.library.addTheme(themeName);
     QDir themeDir(ThemeFolderPath(templateFolder, themeName));
     const QStringList files = SortedEntries(themeDir, ListedEntries::Files, {QStringLiteral("*") + kTemplateFileExtension});
     for (const QString& fileName : files) {
         const QString path = themeDir.path() + '/' + fileName;
         const QString name = fileName.left(fileName.size() - kTemplateFileExtension.size());
         try {
-            auto loaded = LoadTemplateFile(path, name);
-            if (!loaded) {
-                if (onError)
-                    onError(TemplateLoadErrorMessage(path, loaded.message()));
-                continue;
-            }
-            library.putTemplate(node, std::move(loaded).value());
+            LoadTemplateInto(scan, node, path, name);
         } catch (const std::bad_alloc&) {
-            if (onError)
-                onError(kLowMemoryMessage);
+            scan.report(kLowMemoryMessage);
         }
     }
 }
@@ -62,22 +115,25 @@ Result<std::unique_ptr<TTemplateConfig>> LoadTemplateFile(const QString& path, c
         const Result<QByteArray> bytes = ReadWholeFile(path, kMaxTemplateFileSize);
         if (!bytes)
             return bytes.error();
-        auto tpl = std::make_unique<TTemplateConfig>();
-        tpl->Name = name;
-        const Status status = LoadTemplateFromStream(*tpl, *bytes);
-        if (!status)
-            return status.error();
-        return tpl;
+        return LoadTemplateBytes(*bytes, name);
     });
 }
 
-ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError)
+ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError, qint64 budgetBytes)
 {
     ThemeLibrary library;
-    const QDir dir(templateFolder);
-    // Every folder or plain file is a theme: a plain file simply has no
-    // templates. Pipes, devices and sockets are no theme at all.
-    for (const QString& themeName : SortedEntries(dir, ListedEntries::FilesAndFolders))
-        LoadTheme(library, templateFolder, themeName, onError);
+    LibraryScan scan{library, onError, budgetBytes, {}};
+    try {
+        const QDir dir(templateFolder);
+        // Every folder or plain file is a theme: a plain file simply has no
+        // templates. Pipes, devices and sockets are no theme at all.
+        for (const QString& themeName : SortedEntries(dir, ListedEntries::FilesAndFolders))
+            LoadTheme(scan, templateFolder, themeName);
+    } catch (const std::bad_alloc&) {
+        // The folder listing itself ran short: what was read stays.
+        scan.report(kLowMemoryMessage);
+    }
+    if (!scan.leftOut.empty())
+        scan.report(scan.leftOut.message(budgetBytes));
     return library;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/result.h"
 #include "rendering/template_config.h"
+#include "templates/library_budget.h"
 #include "templates/theme_library.h"
 
 #include <QString>
@@ -9,8 +10,9 @@
 #include <functional>
 #include <memory>
 
-// Receives the message for each template file that could not be loaded; the
-// loading goes on with the next file.
+// Receives the message for each template file that could not be loaded (the
+// loading goes on with the next file), and at the end the one message that
+// names the templates left out for the library's budget.
 using LibraryErrorSink = std::function<void(const QString& message)>;
 
 // Reads the whole library below templateFolder (ending in "/"): every entry
@@ -19,7 +21,14 @@ using LibraryErrorSink = std::function<void(const QString& message)>;
 // whose names differ only in letter case are one theme; so are templates of
 // one theme, where the file found later in name order replaces the earlier
 // one in place. A missing template folder gives an empty library.
-ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError);
+//
+// The library takes at most budgetBytes (library_budget.h): a template that
+// would take it beyond is left out, judged by the sizes in its file's
+// headers before any picture is decoded, and the templates left out are
+// named in one message after the scan. Their files stay where they are.
+// Running out of memory is reported through onError too.
+ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError,
+                              qint64 budgetBytes = kLibraryPictureBytes);
 
 // A template holds three 24-bit state pictures of a button, some ten to a
 // few hundred kilobytes; this leaves room for pictures over a thousand

@@ -10,35 +10,41 @@ constexpr TColor kFreshPictureBrush = clWhite;
 
 } // namespace
 
-const Bitmap& ThumbnailImages::state(int k) const
+const QImage& ThumbnailLooks::look(int k) const
 {
     switch (k) {
     case 2:
-        return HotImage;
+        return Hot;
     case 3:
-        return DownImage;
+        return Down;
     default:
-        return NormalImage;
+        return Normal;
     }
 }
 
-ThumbnailImages MakeThumbnailImages(const TTemplateConfig& tpl)
+Bitmap RecolouredState(const TTemplateConfig& tpl, int k)
 {
-    const ColorSettings settings = TemplateColorSettings(tpl);
-    ThumbnailImages images;
-    Bitmap* targets[] = {&images.NormalImage, &images.HotImage, &images.DownImage};
-    for (int k = 1; k <= 3; ++k) {
-        if (tpl.isStatePresent(k))
-            AdjustBitmapColors(*targets[k - 1], tpl.stateBitmap(k), settings);
-    }
-    return images;
+    Bitmap recoloured;
+    if (k >= 1 && k <= 3 && tpl.isStatePresent(k))
+        AdjustBitmapColors(recoloured, tpl.stateBitmap(k), TemplateColorSettings(tpl));
+    return recoloured;
 }
 
-QImage DrawThumbnailState(const TTemplateConfig& tpl, const ThumbnailImages& images, int k, QSize size)
+QImage DrawThumbnailState(const TTemplateConfig& tpl, int k, QSize size)
 {
-    if (k < 1 || k > 3 || !images.has(k))
+    const Bitmap recoloured = RecolouredState(tpl, k);
+    if (recoloured.isEmpty())
         return {};
-    return DrawTemplatePicture(images.state(k), size, tpl.horEdge(k), tpl.verEdge(k), tpl.TransparentColor);
+    return DrawTemplatePicture(recoloured, size, tpl.horEdge(k), tpl.verEdge(k), tpl.TransparentColor);
+}
+
+ThumbnailLooks DrawThumbnailLooks(const TTemplateConfig& tpl, QSize size)
+{
+    ThumbnailLooks looks;
+    looks.Normal = DrawThumbnailState(tpl, 1, size);
+    looks.Hot = DrawThumbnailState(tpl, 2, size);
+    looks.Down = DrawThumbnailState(tpl, 3, size);
+    return looks;
 }
 
 QImage DrawTemplatePicture(const Bitmap& src, QSize size, int horEdge, int verEdge, TColor transparentColor)
@@ -60,4 +66,11 @@ QImage DrawTemplatePicture(const Bitmap& src, QSize size, int horEdge, int verEd
         }
     }
     return image;
+}
+
+QString BlankThumbnailsMessage(const QStringList& templates)
+{
+    return QStringLiteral("There was not enough memory to draw the thumbnails of these button templates; they "
+                          "stay blank until the next start, and can still be applied, edited and deleted:\n")
+        + templates.join('\n');
 }

@@ -32,10 +32,7 @@ void TFormMain::LoadTemplateLibrary()
     ThemeList.setThumbnailReleaser(ReleaseThumbnail);
     ThemeList = LoadThemeLibrary(TemplateLibraryFolder(),
                                  [this](const QString& message) { Desktop().showError(this, message); });
-    for (TThemeListNode* node = ThemeList.head(); node; node = node->Next) {
-        for (TTemplateConfig* tpl = node->FirstTemplate; tpl; tpl = tpl->Next)
-            FormButtonTemplate->CreateThumbnail(*tpl);
-    }
+    FormButtonTemplate->CreateThumbnails(ThemeList);
     FormButtonTemplate->FillThemeList(nullptr);
     if (!ThemeList.empty()) {
         FormButtonTemplate->SetItemIndex(0);

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <new>
+
 TButtonImage::TButtonImage(QWidget* AOwner, TTemplateConfig* Template, int Width, int Height)
     : QWidget(AOwner), Template(Template)
 {
@@ -13,7 +15,12 @@ TButtonImage::TButtonImage(QWidget* AOwner, TTemplateConfig* Template, int Width
     setToolTip(QStringLiteral("Double click to apply.\nRight click for more options..."));
     setVisible(false);
     if (Template) {
-        Images = MakeThumbnailImages(*Template);
+        try {
+            Looks = DrawThumbnailLooks(*Template, size());
+        } catch (const std::bad_alloc&) {
+            Looks = {};
+            looksDrawn_ = false;
+        }
         drawState(1);
     }
 }
@@ -25,9 +32,9 @@ TButtonImage::~TButtonImage()
 
 void TButtonImage::drawState(int k)
 {
-    if (!Template || !Images.has(k))
+    if (!Template || !Looks.has(k))
         return;
-    picture_ = DrawThumbnailState(*Template, Images, k, size());
+    picture_ = Looks.look(k);
     shownState_ = k;
     update();
 }
@@ -58,7 +65,7 @@ void TButtonImage::ImageMouseUp(Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
-    if (Images.has(2))
+    if (Looks.has(2))
         drawState(2);
     else
         drawState(1);

@@ -22,9 +22,13 @@ public:
     // The library record shown (borrowed). Cleared by the library before the
     // record goes.
     TTemplateConfig* Template = nullptr;
-    // The template's state images recoloured with its own colour settings:
-    // NormalImage, HotImage, DownImage (empty when the state is absent).
-    ThumbnailImages Images;
+    // The normal, mouse-over and pressed looks at the thumbnail's size, drawn
+    // once at creation (null when the state is absent). The template's own
+    // pictures are not copied: they may be far larger than the thumbnail.
+    ThumbnailLooks Looks;
+    // False when the memory ran out while the looks were drawn: the
+    // thumbnail then shows nothing but still applies, edits and deletes.
+    bool looksDrawn() const { return looksDrawn_; }
 
     // The state drawn last (1..3), 0 while nothing is drawn.
     int shownState() const { return shownState_; }
@@ -61,4 +65,5 @@ private:
 
     QImage picture_;
     int shownState_ = 0;
+    bool looksDrawn_ = true;
 };

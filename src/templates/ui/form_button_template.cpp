@@ -6,6 +6,8 @@
 #include "project/ui/form_main.h"
 #include "templates/library_commands.h"
 #include "templates/library_paths.h"
+#include "templates/theme_library.h"
+#include "templates/thumbnail.h"
 #include "templates/thumbnail_grid.h"
 #include "templates/ui/button_image.h"
 #include "templates/ui/form_add_theme.h"
@@ -195,6 +197,19 @@ TButtonImage* TFormButtonTemplate::CreateThumbnail(TTemplateConfig& tpl)
             [](TButtonImage* source) { FormMain->ApplyTemplateToSelectedButtons(*source->Template); });
     connect(image, &TButtonImage::popupRequested, this, &TFormButtonTemplate::PopupThumbnailMenu);
     return image;
+}
+
+void TFormButtonTemplate::CreateThumbnails(const ThemeLibrary& library)
+{
+    QStringList blank;
+    for (TThemeListNode* node = library.head(); node; node = node->Next) {
+        for (TTemplateConfig* tpl = node->FirstTemplate; tpl; tpl = tpl->Next) {
+            if (!CreateThumbnail(*tpl)->looksDrawn())
+                blank << node->Name + '/' + tpl->Name;
+        }
+    }
+    if (!blank.isEmpty())
+        Desktop().showError(this, BlankThumbnailsMessage(blank));
 }
 
 TButtonImage* TFormButtonTemplate::ThumbnailOf(const TTemplateConfig* tpl) const

@@ -12,6 +12,7 @@ class QMenu;
 class QScrollArea;
 class QTabWidget;
 class TButtonImage;
+class ThemeLibrary;
 struct TTemplateConfig;
 struct TThemeListNode;
 
@@ -56,6 +57,9 @@ public:
     // A hidden thumbnail for a library record, kept as the record's
     // thumbnail until ReleaseThumbnail.
     TButtonImage* CreateThumbnail(TTemplateConfig& tpl);
+    // A thumbnail for every template of library; those whose looks could
+    // not be drawn for want of memory are named in one message.
+    void CreateThumbnails(const ThemeLibrary& library);
     // The thumbnail of a library record, null when it has none.
     TButtonImage* ThumbnailOf(const TTemplateConfig* tpl) const;
     // The library frees tpl or replaces its contents: its thumbnail goes

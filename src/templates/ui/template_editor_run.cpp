@@ -4,6 +4,8 @@
 #include "project/ui/form_main.h"
 #include "templates/library_commands.h"
 #include "templates/library_paths.h"
+#include "templates/thumbnail.h"
+#include "templates/ui/button_image.h"
 #include "templates/ui/form_button_template.h"
 #include "templates/ui/form_edit_template.h"
 
@@ -24,8 +26,8 @@ TTemplateConfig* RunTemplateEditor()
     FormEditTemplate->EditedTemplate = nullptr;
     if (!stored)
         return nullptr;
-    if (!FormButtonTemplate->ThumbnailOf(stored))
-        FormButtonTemplate->CreateThumbnail(*stored);
+    if (!FormButtonTemplate->ThumbnailOf(stored) && !FormButtonTemplate->CreateThumbnail(*stored)->looksDrawn())
+        Desktop().showError(FormMain, BlankThumbnailsMessage({stored->Name}));
     if (FormButtonTemplate->ItemIndex() < 0 && FormButtonTemplate->LvwTheme->count() > 0) {
         FormButtonTemplate->SetItemIndex(0);
         FormMain->ThemeIndex = 0;

@@ -10,6 +10,7 @@
 #include "support/scoped_config_folder.h"
 #include "support/special_files.h"
 #include "support/scripted_desktop.h"
+#include "support/sparse_templates.h"
 #include "support/test_files.h"
 
 #include "platform/ui/color_swatch.h"
@@ -214,6 +215,29 @@ TEST_F(Startup, WithTheShippedLibraryStartsUnchangedWithTheDefaultButton)
     EXPECT_EQ(FormMain->Modified, 0);
     EXPECT_EQ(storedShowExamples().toString(), QStringLiteral("0"));
     EXPECT_EQ(examplesCalls, 0);
+}
+
+// Beside the shipped library, three files of 18 KB that decode to 96 MB
+// each: the library keeps what its budget holds and names the rest in one
+// message; every kept template has its thumbnail and the files stay.
+TEST_F(Startup, TemplatesBeyondTheLibraryBudgetAreNamedInOneMessage)
+{
+    const std::vector<ShippedFile> files = ShippedTemplateFiles();
+    ASSERT_TRUE(WriteShippedFiles(folder.path(), files));
+    ASSERT_TRUE(sparse_templates::WriteSparseTheme(folder.path() + "template/", "Sparse", 3));
+    start();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    const QString& message = desktop.messages[0].text;
+    EXPECT_TRUE(message.contains("2 templates would")) << message.toStdString();
+    for (const char* name : {"Sparse 02.zdt", "Sparse 03.zdt"})
+        EXPECT_TRUE(message.contains(name)) << message.toStdString();
+    EXPECT_EQ(FormMain->ThemeList.templateCount(), int(files.size()) + 1);
+    for (const TThemeListNode* node = FormMain->ThemeList.head(); node; node = node->Next) {
+        for (const TTemplateConfig* tpl = node->FirstTemplate; tpl; tpl = tpl->Next)
+            EXPECT_NE(FormButtonTemplate->ThumbnailOf(tpl), nullptr) << tpl->Name.toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path() + "template/Sparse").entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(FormMain->ButtonList.count(), 1);
 }
 
 TEST_F(Startup, WithoutTemplateFolderTheCanvasStaysEmpty)

@@ -7,6 +7,7 @@
 #include "templates/apply_template.h"
 #include "templates/library_paths.h"
 #include "templates/theme_names.h"
+#include "templates/thumbnail.h"
 #include "templates/thumbnail_grid.h"
 #include "templates/ui/button_image.h"
 #include "templates/ui/form_add_theme.h"
@@ -35,6 +36,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
 
 #include <functional>
 #include <memory>
@@ -465,4 +468,39 @@ TEST_F(TemplateBrowser, DeletingAThemeRemovesItsFolderAndShowsTheNext)
     EXPECT_TRUE(ListedThemes().isEmpty());
     EXPECT_EQ(FormMain->ThemeIndex, -1);
     EXPECT_TRUE(QFileInfo(home.path() + "template").isDir());
+}
+
+// A thumbnail is only ever shown at 90 x 24: of a template at the largest
+// size one file may hold it keeps its three small looks, not recoloured
+// copies of the template's pictures (three times 48 MB here).
+TEST(ThumbnailMemory, AThumbnailOfALargeTemplateHoldsOnlyItsLooks)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the allocator's figures are AddressSanitizer's own";
+#endif
+    TTemplateConfig big = MakeTemplate("big", clRed);
+    for (int k = 1; k <= 3; ++k)
+        big.stateBitmap(k) = Bitmap(kMaxStateImageSide, kMaxStateImageSide, RGBColor(60 * k, 120, 30));
+    const QSize size(kThumbnailWidth, kThumbnailHeight);
+    auto heldBytes = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+
+    // The first one sets up what every later one shares: the process's
+    // first widget, the stretch's scratch memory and weight tables.
+    const TButtonImage first(nullptr, &big, kThumbnailWidth, kThumbnailHeight);
+
+    const qint64 before = heldBytes();
+    auto image = std::make_unique<TButtonImage>(nullptr, &big, kThumbnailWidth, kThumbnailHeight);
+    const qint64 held = heldBytes() - before;
+
+    EXPECT_LT(held, 1024 * 1024) << "the thumbnail holds " << held / 1024 << " KB";
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(image->Looks.look(k), DrawThumbnailState(big, k, size)) << "state " << k;
+    EXPECT_EQ(image->picture(), image->Looks.Normal);
+    image->CMMouseEnter();
+    EXPECT_EQ(image->picture(), image->Looks.Hot);
+    image->ImageMouseDown(Qt::LeftButton);
+    EXPECT_EQ(image->picture(), image->Looks.Down);
 }
