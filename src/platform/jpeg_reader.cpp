@@ -1,5 +1,6 @@
 #include "platform/jpeg_reader.h"
 
+#include "platform/byte_sizes.h"
 #include "platform/out_of_memory.h"
 
 #include <csetjmp>
@@ -118,11 +119,6 @@ long long CoefficientBytes(j_decompress_ptr info)
     return bytes;
 }
 
-QString Megabytes(long long bytes)
-{
-    return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
-}
-
 // Why a reading stopped short of a picture, when it was not the library.
 struct Refusal {
     bool tooLarge = false;
@@ -217,8 +213,8 @@ Result<QImage> DecodeJpeg(const QByteArray& bytes, PictureBudget* budget)
                                       "need %3 MB of working memory; at most %4 MB may be used.")
                            .arg(info.image_width)
                            .arg(info.image_height)
-                           .arg(Megabytes(kWorkBytesFloor + refusal.coefficientBytes),
-                                Megabytes(kWorkBytesFloor + kMaxCoefficientBytes)));
+                           .arg(MegabytesText(kWorkBytesFloor + refusal.coefficientBytes),
+                                MegabytesText(kWorkBytesFloor + kMaxCoefficientBytes)));
     // The library goes past its cap only when its tables and buffers outgrow
     // the floor: that too comes of the picture's size, not of damage.
     if (libraryError == JERR_NO_BACKING_STORE)
@@ -226,7 +222,7 @@ Result<QImage> DecodeJpeg(const QByteArray& bytes, PictureBudget* budget)
                                       "%3 MB of working memory that may be used.")
                            .arg(info.image_width)
                            .arg(info.image_height)
-                           .arg(Megabytes(kWorkBytesFloor + refusal.coefficientBytes)));
+                           .arg(MegabytesText(kWorkBytesFloor + refusal.coefficientBytes)));
     if (libraryError == JERR_OUT_OF_MEMORY)
         return failure(kNotEnoughMemoryReason);
     if (!refusal.fits)

@@ -1,5 +1,7 @@
 #include "platform/picture_budget.h"
 
+#include "platform/byte_sizes.h"
+
 #include <QObject>
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 // takes, which is what the user can weigh.
 QString decodedMegabytes(qint64 pixels)
 {
-    return QString::number(double(pixels) * 3 / (1024 * 1024), 'f', 1);
+    return MegabytesText(pixels * 3);
 }
 
 } // namespace

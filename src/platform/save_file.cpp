@@ -1,5 +1,7 @@
 #include "platform/save_file.h"
 
+#include "platform/byte_sizes.h"
+
 #include <QDir>
 #include <QSaveFile>
 
@@ -10,11 +12,6 @@ Error cannotWrite(const QString& path, const QString& reason)
     return failure(QStringLiteral("The file \"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-QString megabytes(qint64 bytes)
-{
-    return QString::number(double(bytes) / (1024 * 1024), 'f', bytes % (1024 * 1024) == 0 ? 0 : 1);
-}
-
 } // namespace
 
 Status CheckReadableAgain(const QString& path, qint64 size, qint64 maxBytes)
@@ -23,7 +20,7 @@ Status CheckReadableAgain(const QString& path, qint64 size, qint64 maxBytes)
         return success();
     return cannotWrite(path, QStringLiteral("it would take %1 MB, and a file of its kind is read only up to %2 MB, "
                                             "so it could never be opened again.")
-                                 .arg(megabytes(size), megabytes(maxBytes)));
+                                 .arg(MegabytesText(size), MegabytesText(maxBytes)));
 }
 
 Status SaveFileWhole(const QString& path, const QByteArray& bytes)

@@ -1,5 +1,6 @@
 #include "project/bar_budget.h"
 
+#include "platform/byte_sizes.h"
 #include "project/bar_layout.h"
 #include "rendering/button_render.h"
 
@@ -51,13 +52,7 @@ Status CheckBarPictureBudget(std::span<const BarBudgetButton> buttons, bool fitT
     const qint64 bytes = BarPictureBytes(buttons, fitToLargest);
     if (bytes <= kBarPictureBudget)
         return success();
-    return failure(QStringLiteral("The buttons would take %1 of pictures in memory; a bar holds at most %2. "
+    return failure(QStringLiteral("The buttons would take %1 MB of pictures in memory; a bar holds at most %2 MB. "
                                   "Make the buttons smaller or the bar shorter.")
                        .arg(MegabytesText(bytes), MegabytesText(kBarPictureBudget)));
-}
-
-QString MegabytesText(qint64 bytes)
-{
-    const double megabytes = double(bytes) / (1024.0 * 1024.0);
-    return QStringLiteral("%1 MB").arg(megabytes, 0, 'f', megabytes < 10 ? 1 : 0);
 }

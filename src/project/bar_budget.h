@@ -34,6 +34,3 @@ qint64 BarPictureBytes(std::span<const BarBudgetButton> buttons, bool fitToLarge
 // Whether such a bar stays within kBarPictureBudget; if not, why, with the
 // size.
 Status CheckBarPictureBudget(std::span<const BarBudgetButton> buttons, bool fitToLargest);
-
-// "12.5 MB": a size in bytes for a message.
-QString MegabytesText(qint64 bytes);

@@ -1,5 +1,6 @@
 #include "templates/library_budget.h"
 
+#include "platform/byte_sizes.h"
 #include "templates/thumbnail_grid.h"
 
 #include <QDir>
@@ -43,18 +44,13 @@ qint64 LibraryBytes(const ThemeLibrary& library)
     return bytes;
 }
 
-QString LibraryMegabytes(qint64 bytes)
-{
-    return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
-}
-
 void LeftOutTemplates::add(const QString& path, qint64 bytes)
 {
     ++count_;
     if (listed_.size() >= kListed)
         return;
     const QString shown = QDir::toNativeSeparators(path);
-    listed_ << (bytes < 0 ? shown : QStringLiteral("%1 (%2 MB)").arg(shown, LibraryMegabytes(bytes)));
+    listed_ << (bytes < 0 ? shown : QStringLiteral("%1 (%2 MB)").arg(shown, MegabytesText(bytes)));
 }
 
 QString LeftOutTemplates::message(qint64 budgetBytes) const
@@ -64,7 +60,7 @@ QString LeftOutTemplates::message(qint64 budgetBytes) const
     QString text = QStringLiteral("The button template library may take %1 MB of memory for its pictures; "
                                   "%2 would take it beyond that and %3 not loaded. Their files stay in the "
                                   "template folder:\n")
-                       .arg(LibraryMegabytes(budgetBytes), templates,
+                       .arg(MegabytesText(budgetBytes), templates,
                             count_ == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     text += listed_.join('\n');
     if (count_ > listed_.size())
@@ -82,5 +78,5 @@ Status CheckLibraryRoom(const ThemeLibrary& library, const TTemplateConfig& inco
     return failure(QStringLiteral("The pictures of this template take %1 MB of memory; with them the button "
                                   "template library would take more than the %2 MB it may hold (it holds %3 MB). "
                                   "The template was not saved.")
-                       .arg(LibraryMegabytes(needed), LibraryMegabytes(budgetBytes), LibraryMegabytes(held)));
+                       .arg(MegabytesText(needed), MegabytesText(budgetBytes), MegabytesText(held)));
 }

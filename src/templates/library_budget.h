@@ -33,9 +33,6 @@ qint64 TemplateLibraryBytesForPixels(qint64 statePixels);
 // What all templates of library cost together.
 qint64 LibraryBytes(const ThemeLibrary& library);
 
-// Megabytes with one decimal, for messages.
-QString LibraryMegabytes(qint64 bytes);
-
 // The templates a library scan left out for the budget: the first few
 // paths with their cost, and how many there were in all.
 class LeftOutTemplates {

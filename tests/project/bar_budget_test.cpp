@@ -101,7 +101,7 @@ TEST(BarBudget, RefusesABarFarBeyondAnyRealOneAndNamesTheSize)
         weighed.push_back({&b.Template, &b.Config, weighed.empty()});
     const Status fits = CheckBarPictureBudget(weighed, false);
     ASSERT_FALSE(fits.ok());
-    EXPECT_TRUE(fits.message().contains(QStringLiteral("8586 MB"))) << fits.message().toStdString();
+    EXPECT_TRUE(fits.message().contains(QStringLiteral("8585.9 MB"))) << fits.message().toStdString();
     EXPECT_TRUE(fits.message().contains(QStringLiteral("384 MB"))) << fits.message().toStdString();
 
     // A real bar: tens of buttons of a few hundred pixels.

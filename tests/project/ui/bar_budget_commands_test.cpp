@@ -75,7 +75,7 @@ TEST_F(BarBudgetCommands, AProjectOfHugeButtonsIsRefusedBeforeAnythingIsDrawn)
     EXPECT_FALSE(opened);
     expectKept();
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("huge.zdp"))) << lastMessage().toStdString();
-    EXPECT_TRUE(lastMessage().contains(QStringLiteral("8586 MB"))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("8585.9 MB"))) << lastMessage().toStdString();
     if (kMeasuresPeakMemory && growth >= 0) {
         EXPECT_LT(growth, 64 << 20);
     }
