@@ -144,7 +144,7 @@ protected:
 
 private:
     QWidget* view_;
-    QLabel* panel_ = nullptr; // a child of the view
+    QPointer<QLabel> panel_; // a child of the view
 };
 
 // The engine's view. A link the user clicks that asks for a new window opens
