@@ -292,6 +292,14 @@ Result<TBtnMenu> ReadMenuFile(const QString& folder, const QString& name)
     return MenuFromFileBytes(QFileInfo(path).absoluteFilePath(), *bytes);
 }
 
+QString MenuFileProblem(const QString& folder, const QString& name)
+{
+    if (!IsValidFileName(name) || FindFileIgnoringCase(folder, name + kFileSuffix).isEmpty())
+        return {};
+    const Result<TBtnMenu> read = ReadMenuFile(folder, name);
+    return read ? QString() : read.message();
+}
+
 Status RemoveMenuFile(const QString& folder, const QString& name)
 {
     if (!IsValidFileName(name))

@@ -57,14 +57,30 @@ QStringList MissingMenus(const BarSnapshot& bar, const MenuLoader& loadMenu)
     return missing;
 }
 
-QString MissingMenusReport(const QStringList& names)
+QString MenuProblemInMenuFolder(const QString& name)
 {
-    if (names.isEmpty())
-        return {};
-    QStringList shown;
-    for (const QString& name : names)
-        shown << (name.isEmpty() ? QStringLiteral("(no name)") : QLatin1Char('"') + name + QLatin1Char('"'));
-    return QStringLiteral("These popup menus are missing: their buttons open an empty menu.\n\n%1\n\n"
-                          "Choose another menu for these buttons, or create the menus again in the menu manager.")
-        .arg(shown.join(QLatin1Char('\n')));
+    return MenuFileProblem(MenuFolder(), name);
+}
+
+QString MissingMenusReport(const QStringList& names, const MenuProblemFinder& problemOf)
+{
+    QStringList missing;
+    QStringList unreadable;
+    for (const QString& name : names) {
+        const QString problem = problemOf ? problemOf(name) : QString();
+        if (!problem.isEmpty())
+            unreadable << problem;
+        else
+            missing << (name.isEmpty() ? QStringLiteral("(no name)") : QLatin1Char('"') + name + QLatin1Char('"'));
+    }
+    QStringList parts;
+    if (!unreadable.isEmpty())
+        parts << QStringLiteral("These popup menu files cannot be read: their buttons open an empty menu.\n\n%1\n\n"
+                                "Make the files readable again, or choose another menu for these buttons.")
+                     .arg(unreadable.join(QLatin1Char('\n')));
+    if (!missing.isEmpty())
+        parts << QStringLiteral("These popup menus are missing: their buttons open an empty menu.\n\n%1\n\n"
+                                "Choose another menu for these buttons, or create the menus again in the menu manager.")
+                     .arg(missing.join(QLatin1Char('\n')));
+    return parts.join(QStringLiteral("\n\n"));
 }

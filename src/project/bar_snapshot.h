@@ -53,6 +53,13 @@ std::optional<TBtnMenu> LoadMenuFromMenuFolder(const QString& name);
 // (their layers come out empty), each once ignoring case, in bar order.
 QStringList MissingMenus(const BarSnapshot& bar, const MenuLoader& loadMenu);
 
+// Why a menu cannot be had although its file is there (the file and the
+// reason); empty when the menu is simply missing.
+using MenuProblemFinder = std::function<QString(const QString& name)>;
+// The same for the menus of the program folder's "menu/" folder.
+QString MenuProblemInMenuFolder(const QString& name);
+
 // What an export or a preview tells the user about them; empty when no
-// menu is missing.
-QString MissingMenusReport(const QStringList& names);
+// menu is missing. A menu whose file problemOf explains is told with that
+// reason: creating it again is not what it needs.
+QString MissingMenusReport(const QStringList& names, const MenuProblemFinder& problemOf = {});

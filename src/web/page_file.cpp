@@ -93,18 +93,37 @@ PageFile PageFile::FromBytes(QByteArray bytes)
     } else {
         page.encoding_ = IsValidUtf8(b) ? PageEncoding::Utf8 : PageEncoding::Windows1252;
     }
-    const QByteArray body = b.mid(page.textStart_);
-    // A second byte order mark after the first is text: the byte walker
-    // counts it as a character, so the decoder must keep it as one.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    page.text_ = EditorLineBreaks(page.isUtf8() ? QString(utf8(body)) : DecodeWindows1252(body));
+    page.decodeText();
 
+    const QByteArray body = b.mid(page.textStart_);
     const qsizetype crlf = body.count("\r\n");
     const qsizetype cr = body.count('\r') - crlf;
     const qsizetype lf = body.count('\n') - crlf;
     page.lineBreak_ = lf > crlf && lf >= cr ? QStringLiteral("\n") : cr > crlf && cr > lf ? QStringLiteral("\r")
                                                                                         : QStringLiteral("\r\n");
     return page;
+}
+
+PageFile PageFile::afterSave(const QString& edited) const
+{
+    PageFile page;
+    page.bytes_ = bytesFor(edited);
+    page.encoding_ = encoding_ == PageEncoding::Utf8 && page.bytes_.startsWith(kByteOrderMark)
+                         ? PageEncoding::Utf8WithBom
+                         : encoding_;
+    page.textStart_ = page.encoding_ == PageEncoding::Utf8WithBom ? 3 : 0;
+    page.decodeText();
+    page.lineBreak_ = lineBreak_;
+    return page;
+}
+
+void PageFile::decodeText()
+{
+    const QByteArray body = bytes_.mid(textStart_);
+    // A second byte order mark after the first is text: the byte walker
+    // counts it as a character, so the decoder must keep it as one.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    text_ = EditorLineBreaks(isUtf8() ? QString(utf8(body)) : DecodeWindows1252(body));
 }
 
 bool PageFile::isUtf8() const

@@ -41,7 +41,17 @@ public:
     // start with U+FEFF gains a mark, so that the character stays text.
     QByteArray bytesFor(const QString& edited) const;
 
+    // The page once bytesFor(edited) is saved, still in this page's encoding
+    // and line break. Reading the saved bytes afresh could take another
+    // encoding: text typed into a Windows-1252 page can make its bytes
+    // valid UTF-8, and the page would then be read, and later written, as
+    // UTF-8. (A page without a mark that comes to start with U+FEFF gains
+    // the mark and is read as marked UTF-8, its text unchanged.)
+    PageFile afterSave(const QString& edited) const;
+
 private:
+    // Fills text_ from bytes_ after textStart_, as encoding_ says.
+    void decodeText();
     bool isUtf8() const;
     // Where the bytes of text_[index] begin (the end of the file for index n).
     qsizetype byteOffset(qsizetype index) const;

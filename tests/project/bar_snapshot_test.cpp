@@ -3,6 +3,12 @@
 
 #include "project/bar_snapshot.h"
 
+#include "menus/menu_storage.h"
+#include "support/special_files.h"
+#include "support/test_files.h"
+
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 TEST(BarSnapshot, TakesEachButtonAtTheSizeItsImagesAreExportedAt)
@@ -80,4 +86,61 @@ TEST(BarSnapshot, NamesEveryMissingMenuOnce)
     const QString report = MissingMenusReport({QStringLiteral("gone"), QStringLiteral("other")});
     EXPECT_TRUE(report.contains(QStringLiteral("\"gone\"\n\"other\"")));
     EXPECT_TRUE(MissingMenusReport({}).isEmpty());
+}
+
+// A menu whose file is there but cannot be read is not missing: the report
+// names the file and the reason, and does not ask to create the menu again.
+TEST(BarSnapshot, TellsAMenuFileThatCannotBeReadApartFromAMissingMenu)
+{
+    using fixtures::MenuButton;
+    ScopedProgramFolder folder;
+    TBtnMenu there;
+    there.Name = QStringLiteral("there");
+    ASSERT_TRUE(WriteMenuFile(MenuFolder(), there).ok());
+    const QString tooLarge = folder.path() + QStringLiteral("menu/Large.ini");
+    ASSERT_TRUE(MakeSparseFile(tooLarge, 5 * 1024 * 1024));
+    ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("menu/folder.ini")));
+
+    const BarSnapshot bar = fixtures::Bar(
+        1, {MenuButton(QStringLiteral("a"), QStringLiteral("there")), MenuButton(QStringLiteral("b"), QStringLiteral("large")),
+            MenuButton(QStringLiteral("c"), QStringLiteral("gone")), MenuButton(QStringLiteral("d"), QStringLiteral("folder"))});
+    const QStringList names = MissingMenus(bar, LoadMenuFromMenuFolder);
+    ASSERT_EQ(names, (QStringList{"large", "gone", "folder"}));
+
+    const struct {
+        const char* name;
+        QString problem; // empty: missing
+    } cases[] = {
+        {"there", QString()},
+        {"gone", QString()},
+        {"folder", QString()}, // a folder is no menu file
+        {"large", QDir::toNativeSeparators(tooLarge)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString problem = MenuProblemInMenuFolder(QString::fromLatin1(c.name));
+        if (c.problem.isEmpty()) {
+            EXPECT_EQ(problem, QString());
+            continue;
+        }
+        EXPECT_TRUE(problem.contains(c.problem)) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QStringLiteral("too large"))) << problem.toStdString();
+    }
+
+    const QString report = MissingMenusReport(names, MenuProblemInMenuFolder);
+    const qsizetype unreadable = report.indexOf(QStringLiteral("cannot be read"));
+    const qsizetype missing = report.indexOf(QStringLiteral("are missing"));
+    ASSERT_GE(unreadable, 0) << report.toStdString();
+    ASSERT_GE(missing, 0) << report.toStdString();
+    // Each menu in its own part of the report, the unreadable one by its file.
+    const QString unreadablePart = report.mid(unreadable, missing > unreadable ? missing - unreadable : -1);
+    const QString missingPart = report.mid(missing, unreadable > missing ? unreadable - missing : -1);
+    EXPECT_TRUE(unreadablePart.contains(QDir::toNativeSeparators(tooLarge))) << report.toStdString();
+    EXPECT_FALSE(unreadablePart.contains(QStringLiteral("create the menus again"))) << report.toStdString();
+    EXPECT_TRUE(missingPart.contains(QStringLiteral("\"gone\"\n\"folder\""))) << report.toStdString();
+    EXPECT_FALSE(missingPart.contains(QStringLiteral("large"), Qt::CaseInsensitive)) << report.toStdString();
+
+    // Only unreadable menus: nothing is called missing.
+    const QString onlyUnreadable = MissingMenusReport({QStringLiteral("large")}, MenuProblemInMenuFolder);
+    EXPECT_FALSE(onlyUnreadable.contains(QStringLiteral("missing"))) << onlyUnreadable.toStdString();
 }

@@ -2,8 +2,9 @@
 
 // What the page file promises for an edit, checked from outside (by the
 // page tests and the page fuzz target alike): a page saved unchanged is its
-// own bytes; the saved page, read again as the wizard reads a page, is the
-// editor's text (what the page's encoding lacks as numeric references); and
+// own bytes; the saved page, read again as a page is chosen and as the
+// wizard reads it after its save, is the editor's text (what the page's
+// encoding lacks as numeric references); and
 // every byte outside the edited span is saved as it was, the one exception
 // being a lone CR that gains the LF it would otherwise join.
 
@@ -98,6 +99,16 @@ inline std::string Fault(const QByteArray& bytes, const QString& edited)
                                  : again.text();
     if (readBack != AsWritten(edited, encoding))
         return "the saved page reads back as \"" + readBack.toStdString() + "\"";
+    // The wizard's own reading after its save keeps the page's encoding
+    // (a mark gained before a leading U+FEFF aside).
+    const PageFile wizards = page.afterSave(edited);
+    const bool markGained = encoding == PageEncoding::Utf8 && wizards.encoding() == PageEncoding::Utf8WithBom;
+    if (wizards.encoding() != encoding && !markGained)
+        return "the wizard reads the saved page in another encoding";
+    if (wizards.text() != AsWritten(edited, encoding))
+        return "the wizard reads the saved page as \"" + wizards.text().toStdString() + "\"";
+    if (wizards.bytesFor(wizards.text()) != saved)
+        return "the wizard's saved page is not the bytes saved";
 
     // The edited span: what the texts do not share at either end, a pair
     // of surrogates whole.

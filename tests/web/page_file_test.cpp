@@ -111,6 +111,49 @@ TEST(PageFile, DoesNotSplitASurrogatePair)
     EXPECT_EQ(saved, QByteArray("a\xF0\x9F\x98\x81z"));
 }
 
+// After a save the wizard goes on from the page as saved, read in the
+// encoding the page was read in: an edit that leaves the bytes looking like
+// another encoding does not change how the next edit is written.
+TEST(PageFile, AfterASaveKeepsTheEncodingTheEditsAreWrittenIn)
+{
+    const struct {
+        const char* name;
+        QByteArray page;
+        QString first;  // the editor's text at the first save
+        QString second; // and at the next
+        QByteArray saved; // the page after the second save
+        PageEncoding encoding;
+    } cases[] = {
+        // "Ã" then "©" after it: C3 A9 is valid UTF-8.
+        {"Windows-1252 that looks like UTF-8", "<p>\xC3</p>", QStringLiteral("<p>\u00C3\u00A9</p>"),
+         QStringLiteral("\u00E9<p>\u00C3\u00A9</p>"), "\xE9<p>\xC3\xA9</p>", PageEncoding::Windows1252},
+        {"Windows-1252 left without any 8-bit byte", "<p>\xE9</p>", QStringLiteral("<p></p>"),
+         QStringLiteral("<p>\u00E9</p>"), "<p>\xE9</p>", PageEncoding::Windows1252},
+        {"UTF-8 left without any 8-bit byte", "<p>\xC3\xA9</p>", QStringLiteral("<p></p>"),
+         QStringLiteral("<p>\u00E9</p>"), "<p>\xC3\xA9</p>", PageEncoding::Utf8},
+        {"ASCII", "<p></p>", QStringLiteral("<p>\u00E9</p>"), QStringLiteral("<p>\u00E9\u00E9</p>"),
+         "<p>&#233;&#233;</p>", PageEncoding::Ascii},
+        // A page that comes to start with U+FEFF gains the mark that keeps it text.
+        {"UTF-8 that comes to start with U+FEFF", "<p>\xC3\xA9</p>", QStringLiteral("\uFEFF<p>\u00E9</p>"),
+         QStringLiteral("\uFEFF<p>\u00E9\u00E9</p>"), "\xEF\xBB\xBF\xEF\xBB\xBF<p>\xC3\xA9\xC3\xA9</p>",
+         PageEncoding::Utf8WithBom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageFile page = PageFile::FromBytes(c.page);
+        const PageFile saved = page.afterSave(c.first);
+        EXPECT_EQ(saved.encoding(), c.encoding);
+        EXPECT_EQ(saved.lineBreak(), page.lineBreak());
+        EXPECT_EQ(saved.bytesFor(saved.text()), page.bytesFor(c.first)) << "the bytes on disk";
+        // What the encoding lacks is on disk as a numeric reference.
+        QString onDisk = c.first;
+        if (c.encoding == PageEncoding::Ascii)
+            onDisk.replace(QStringLiteral("\u00E9"), QStringLiteral("&#233;"));
+        EXPECT_EQ(saved.text(), onDisk);
+        EXPECT_EQ(saved.bytesFor(c.second).toHex(' ').toStdString(), c.saved.toHex(' ').toStdString());
+    }
+}
+
 TEST(PageFile, EmptyPageTakesTheCode)
 {
     const PageFile page = PageFile::FromBytes(QByteArray());

@@ -31,6 +31,8 @@ void ProgramWindows::create(Form*& global, QWidget* parent)
 ProgramWindows::ProgramWindows()
 {
     create(FormMain, nullptr);
+    QObject::connect(FormMain, &TFormMain::startupWindowsShown, FormMain,
+                     [this] { heldProblems_.tellOver(FormMain); });
     create(FormButtonTemplate, FormMain);
     create(FormPreview, FormMain);
     create(FormOptions, FormMain);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/embedded_browser.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -12,7 +14,8 @@
 // all the others, so they stay on top of it and centre on it. Pending events
 // are handled after each creation but the last, so the start-up window
 // keeps painting. The windows are destroyed in the reverse order and their
-// globals cleared.
+// globals cleared. A browser problem found while the windows are made is
+// told over the main window once its first activation has shown it.
 class ProgramWindows {
 public:
     ProgramWindows();
@@ -31,5 +34,6 @@ private:
         std::unique_ptr<QWidget> window;
         std::function<void()> forget;
     };
+    HeldBrowserProblems heldProblems_; // made before the windows
     std::vector<Created> windows_;
 };

@@ -30,7 +30,10 @@ QRect CentredFrame(const QWidget* dialog, DialogCentre where)
 
 class Centring : public QObject {
 public:
-    Centring(QDialog* dialog, DialogCentre where) : QObject(dialog), dialog_(dialog), where_(where)
+    // Places dialog when it gets the event `when`: the showing itself, or
+    // the note to its parent that comes once it is shown and sized.
+    Centring(QDialog* dialog, DialogCentre where, QEvent::Type when)
+        : QObject(dialog), dialog_(dialog), where_(where), when_(when)
     {
         dialog->installEventFilter(this);
     }
@@ -38,7 +41,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == dialog_ && event->type() == QEvent::Show && !event->spontaneous())
+        if (watched == dialog_ && event->type() == when_ && !event->spontaneous())
             dialog_->move(CentredFrame(dialog_, where_).topLeft());
         return false;
     }
@@ -46,11 +49,17 @@ protected:
 private:
     QDialog* dialog_;
     DialogCentre where_;
+    QEvent::Type when_;
 };
 
 } // namespace
 
 void KeepCentred(QDialog* dialog, DialogCentre where)
 {
-    new Centring(dialog, where); // owned by the dialog
+    new Centring(dialog, where, QEvent::Show); // owned by the dialog
+}
+
+void KeepCentredOnceSized(QDialog* dialog, DialogCentre where)
+{
+    new Centring(dialog, where, QEvent::ShowToParent); // owned by the dialog
 }

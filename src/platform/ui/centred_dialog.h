@@ -14,3 +14,8 @@ enum class DialogCentre {
 // the main window's first activation at the screen's top-left corner, and it
 // centres on the parent where the design wants the desktop.
 void KeepCentred(QDialog* dialog, DialogCentre where);
+
+// The same, for a dialog that sets its own size only as it shows (a message
+// box fits itself to its text then, after the toolkit placed it by a guess):
+// it is placed once that size is known, at every showing.
+void KeepCentredOnceSized(QDialog* dialog, DialogCentre where);

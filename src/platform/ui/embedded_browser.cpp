@@ -17,40 +17,134 @@
 #include <QWebEngineView>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
+const QString kHelperName = QStringLiteral("QtWebEngineProcess");
+
+// Where the engine looks for its helper program, in its own order.
+QStringList HelperProgramCandidates()
+{
+    const QString named = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
+    if (!named.isEmpty())
+        return {named};
+    return {QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QLatin1Char('/') + kHelperName,
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + kHelperName};
+}
+
+// The helper program the engine runs: the first candidate that is there.
+QString HelperProgramPath()
+{
+    const QStringList candidates = HelperProgramCandidates();
+    for (const QString& candidate : candidates) {
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return candidates.constFirst();
+}
+
+// The window a box about widget's page goes over: its own window, or while
+// that is hidden (a dialog not open now), the nearest shown one it belongs
+// to, in the end the main window.
+QWidget* ShownWindowAround(QWidget* widget)
+{
+    QWidget* window = widget ? widget->window() : nullptr;
+    while (window && !window->isVisible() && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+struct ProblemReports {
+    QSet<QString> told;
+    int holds = 0; // HeldBrowserProblems alive
+    QStringList held;
+};
+
+ProblemReports& problemReports()
+{
+    static ProblemReports reports;
+    return reports;
+}
+
 // Tells the user once per problem, after the work under way (a window being
 // shown, a first activation) is done: the box would otherwise stop it half
-// way.
+// way. While the program holds the boxes back, the problem waits for it.
 void ReportBrowserProblem(QWidget* parent, const QString& problem)
 {
-    static QSet<QString> reported;
-    if (reported.contains(problem))
+    ProblemReports& reports = problemReports();
+    if (reports.told.contains(problem))
         return;
-    reported.insert(problem);
+    reports.told.insert(problem);
     std::fprintf(stderr, "zandrel: %s\n", problem.toLocal8Bit().constData());
-    QTimer::singleShot(0, [window = QPointer<QWidget>(parent ? parent->window() : nullptr), problem] {
+    if (reports.holds > 0) {
+        reports.held << problem;
+        return;
+    }
+    QTimer::singleShot(0, [window = QPointer<QWidget>(ShownWindowAround(parent)), problem] {
         Desktop().showError(window, problem);
     });
 }
 
-// In place of the engine's view: a plain panel that says why no page shows.
+// A plain panel that says why no page shows.
+QLabel* NewProblemPanel(QWidget* parent, const QString& problem)
+{
+    auto* label = new QLabel(problem, parent);
+    label->setObjectName(QStringLiteral("NoBrowserEngine"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMargin(8);
+    return label;
+}
+
+// In place of the engine's view: the panel that says why no page shows.
 class NoEngineBrowser : public EmbeddedBrowser {
 public:
-    NoEngineBrowser(QWidget* parent, const QString& problem) : label_(new QLabel(problem, parent))
-    {
-        label_->setObjectName(QStringLiteral("NoBrowserEngine"));
-        label_->setWordWrap(true);
-        label_->setAlignment(Qt::AlignCenter);
-        label_->setMargin(8);
-    }
+    NoEngineBrowser(QWidget* parent, const QString& problem) : label_(NewProblemPanel(parent, problem)) {}
     QWidget* widget() override { return label_; }
     void navigate(const QUrl&) override {}
     void reload() override {}
 
 private:
     QLabel* label_; // owned by its parent widget
+};
+
+// The problem panel laid over a view whose page cannot show: over, not in
+// place of, so that the windows keep the view where they put it. Owned by
+// the view.
+class ProblemCover : public QObject {
+public:
+    explicit ProblemCover(QWidget* view) : QObject(view), view_(view) { view->installEventFilter(this); }
+
+    QWidget* view() const { return view_; }
+    void show(const QString& problem)
+    {
+        if (!panel_) {
+            panel_ = NewProblemPanel(view_, problem);
+            panel_->setAutoFillBackground(true);
+        }
+        panel_->setText(problem);
+        panel_->setGeometry(view_->rect());
+        panel_->raise();
+        panel_->show();
+    }
+    void hide()
+    {
+        if (panel_)
+            panel_->hide();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view_ && event->type() == QEvent::Resize && panel_)
+            panel_->setGeometry(view_->rect());
+        return false;
+    }
+
+private:
+    QWidget* view_;
+    QPointer<QLabel> panel_; // a child of the view
 };
 
 // The engine's view. A link the user clicks that asks for a new window opens
@@ -71,17 +165,28 @@ public:
                              if (MayOpenOutside(request.requestedUrl(), request.isUserInitiated()))
                                  Desktop().openInDefaultApplication(request.requestedUrl().toString());
                          });
-        // A helper program that fails leaves the page empty: the user hears
-        // why instead of seeing nothing.
-        QObject::connect(view_->page(), &QWebEnginePage::renderProcessTerminated, view_,
-                         [view = view_](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+        // A helper program that fails to start, or ends, leaves the page
+        // empty: the view shows why, as it would without a helper, and the
+        // user hears it.
+        auto* cover = new ProblemCover(view_);
+        QObject::connect(view_->page(), &QWebEnginePage::renderProcessTerminated, cover,
+                         [cover](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                              if (status == QWebEnginePage::NormalTerminationStatus)
                                  return;
-                             ReportBrowserProblem(
-                                 view, QStringLiteral("The embedded browser's page process ended unexpectedly "
-                                                      "(exit code %1): its pages stay empty.")
-                                           .arg(exitCode));
+                             const QString problem =
+                                 QStringLiteral("The embedded browser's page process (its helper program \"%1\") "
+                                                "ended unexpectedly (exit code %2): its pages stay empty.")
+                                     .arg(QDir::toNativeSeparators(HelperProgramPath()))
+                                     .arg(exitCode);
+                             cover->show(problem);
+                             ReportBrowserProblem(cover->view(), problem);
                          });
+        // A page that loads again (the helper ended once, then started)
+        // shows itself.
+        QObject::connect(view_, &QWebEngineView::loadFinished, cover, [cover](bool ok) {
+            if (ok)
+                cover->hide();
+        });
     }
     QWidget* widget() override { return view_; }
     void navigate(const QUrl& url) override { view_->setUrl(url); }
@@ -101,15 +206,7 @@ EmbeddedBrowserFactory& installedFactory()
 
 QString BrowserEngineProblem()
 {
-    // Where the engine looks for its helper, in its own order.
-    const QString helperName = QStringLiteral("QtWebEngineProcess");
-    QStringList candidates;
-    const QString named = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
-    if (!named.isEmpty())
-        candidates << named;
-    else
-        candidates << QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QLatin1Char('/') + helperName
-                   << QCoreApplication::applicationDirPath() + QLatin1Char('/') + helperName;
+    const QStringList candidates = HelperProgramCandidates();
     for (const QString& candidate : candidates) {
         const QFileInfo helper(candidate);
         if (!helper.exists())
@@ -122,7 +219,7 @@ QString BrowserEngineProblem()
     }
     return QStringLiteral("The embedded browser cannot start: its helper program %1 is missing (looked for \"%2\"). "
                           "Previews stay empty; everything else works.")
-        .arg(helperName, candidates.join(QStringLiteral("\", \"")));
+        .arg(kHelperName, candidates.join(QStringLiteral("\", \"")));
 }
 
 std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent, BrowserScripts scripts)
@@ -141,6 +238,32 @@ std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent, BrowserScr
     }
     engineStarted = true;
     return std::make_unique<WebEngineBrowser>(parent, scripts);
+}
+
+HeldBrowserProblems::HeldBrowserProblems()
+{
+    ++problemReports().holds;
+}
+
+HeldBrowserProblems::~HeldBrowserProblems()
+{
+    if (!holding_)
+        return;
+    ProblemReports& reports = problemReports();
+    if (--reports.holds == 0)
+        reports.held.clear();
+}
+
+void HeldBrowserProblems::tellOver(QWidget* window)
+{
+    if (!holding_)
+        return;
+    holding_ = false;
+    ProblemReports& reports = problemReports();
+    if (--reports.holds > 0)
+        return;
+    for (const QString& problem : std::exchange(reports.held, {}))
+        Desktop().showError(window, problem);
 }
 
 ScopedEmbeddedBrowserFactory::ScopedEmbeddedBrowserFactory(EmbeddedBrowserFactory factory)

@@ -41,6 +41,24 @@ std::unique_ptr<EmbeddedBrowser> MakeEmbeddedBrowser(QWidget* parent, BrowserScr
 // whole process at its start.
 QString BrowserEngineProblem();
 
+// Holds the message box about a browser problem back while it lives (stderr
+// hears at once): while the program's windows are made, none of them is on
+// the screen, and a box then would stand alone over the start-up window.
+// tellOver() shows what was held over the window given, now, and holds no
+// more; a problem held until the end is dropped (it went to stderr).
+class HeldBrowserProblems {
+public:
+    HeldBrowserProblems();
+    ~HeldBrowserProblems();
+    HeldBrowserProblems(const HeldBrowserProblems&) = delete;
+    HeldBrowserProblems& operator=(const HeldBrowserProblems&) = delete;
+
+    void tellOver(QWidget* window);
+
+private:
+    bool holding_ = true;
+};
+
 // Installs a replacement factory for its lifetime (tests).
 class ScopedEmbeddedBrowserFactory {
 public:

@@ -1,5 +1,6 @@
 #include "platform/ui/qt_desktop_services.h"
 #include "platform/qt_color.h"
+#include "platform/ui/centred_dialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -72,6 +73,7 @@ MessageAnswer QtDesktopServices::message(QWidget* parent, const MessageRequest& 
 {
     const QString caption = request.caption.isEmpty() ? QApplication::applicationName() : request.caption;
     QMessageBox box(toQt(request.icon), caption, request.text, toQt(request.buttons), parent);
+    KeepCentredOnceSized(&box, DialogCentre::ParentWindow);
     box.setEscapeButton(toQt(dismissedAnswer(request.buttons)));
     switch (box.exec()) {
     case QMessageBox::Ok: return MessageAnswer::Ok;

@@ -155,9 +155,12 @@ void TFormExamples::createBrowser()
     browser_->navigate(address_);
 }
 
-void TFormExamples::showEvent(QShowEvent* event)
+void TFormExamples::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    if (!browser_ && !IsBlank(address_))
+    // The view comes before the window is up: a view added to a shown window
+    // makes the toolkit build that window anew for the view's drawing, and
+    // the new one no longer blocks the main window.
+    if (visible && !browser_ && !IsBlank(address_))
         createBrowser();
+    QDialog::setVisible(visible);
 }

@@ -14,7 +14,8 @@ class QTreeWidget;
 // The examples dialog: starts a new project from one of the examples that
 // come with the program, each previewed as a web page. A modal dialog,
 // created once at start-up and reused; the list is read once, at creation.
-// The browser engine starts only when the shown dialog has a page to show.
+// The browser engine starts only when the dialog, about to show, has a page
+// to show.
 class TFormExamples : public QDialog {
     Q_OBJECT
 public:
@@ -40,12 +41,11 @@ public:
 
     void ShowExamplePreview();
 
+    void setVisible(bool visible) override;
+
 public slots:
     void LvwExamplesSelectItem();
     void BtnOkClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();

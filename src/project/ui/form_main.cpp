@@ -461,6 +461,7 @@ void TFormMain::FormActivate()
 
     setPreviewChecks(true);
     Modified = 0;
+    emit startupWindowsShown();
 
     const Result<bool> showExamples = ReadShowExamplesOnStartup();
     if (!showExamples) {

@@ -233,6 +233,9 @@ public:
     void FormClose();
 
 signals:
+    // The first activation has shown this window and its tool windows: the
+    // program is on the screen, before any start-up question.
+    void startupWindowsShown();
     // The first activation found "show examples at start-up" switched on.
     // Connected to mnuPopupNewExamplesClick, as the menu command.
     void startupExamplesRequested();

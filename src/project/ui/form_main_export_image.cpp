@@ -29,7 +29,7 @@ void TFormMain::TbnExportImageClick()
         Desktop().showError(this, written.message());
         return;
     }
-    ReportMissingMenus(this);
+    // Pictures hold no menus: a missing one is told where menus are written.
     if (FormExportImage->ChkBrowse->isChecked())
         Desktop().openInDefaultApplication(QDir(folder).absolutePath());
 }

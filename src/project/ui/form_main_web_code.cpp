@@ -39,7 +39,7 @@ QStringList TFormMain::MissingMenuNames() const
 
 void TFormMain::ReportMissingMenus(QWidget* parent) const
 {
-    const QString report = MissingMenusReport(MissingMenuNames());
+    const QString report = MissingMenusReport(MissingMenuNames(), MenuProblemInMenuFolder);
     if (!report.isEmpty())
         Desktop().message(parent, {report, QString(), MessageIcon::Warning, MessageButtons::Ok});
 }

@@ -138,8 +138,9 @@ bool TFormExportHtml::SaveInsertedPage()
         Desktop().showError(this, saved.message());
         return false;
     }
-    // What is on disk now is what the next save compares with.
-    FPage = PageFile::FromBytes(FPage->bytesFor(edited));
+    // What is on disk now is what the next save compares with, in the
+    // encoding the page was read in.
+    FPage = FPage->afterSave(edited);
     FChangesSaved = -1;
     ReportNotCopied(notCopied, place->ResDir);
     FormMain->ReportMissingMenus(this);

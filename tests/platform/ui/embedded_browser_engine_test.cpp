@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr char kHelperVariable[] = "QTWEBENGINEPROCESS_PATH";
@@ -75,6 +78,83 @@ TEST(BrowserEngine, WithoutItsHelperWindowsGetAPanelAndTheUserIsToldOnce)
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
     EXPECT_TRUE(desktop.messages[0].text.contains(missing)) << desktop.messages[0].text.toStdString();
+}
+
+// The program holds the box back while its windows are made and none is on
+// the screen; then the box goes over the window the program names, once.
+TEST(BrowserEngine, AProblemFoundWhileHeldIsToldOverTheWindowNamedWhenReleased)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("QtWebEngineProcess"));
+    ScopedEnvironmentVariable helper(kHelperVariable, missing.toLocal8Bit().constData());
+    struct WatchingDesktop : ScriptedDesktop {
+        std::vector<QWidget*> parents;
+        MessageAnswer message(QWidget* parent, const MessageRequest& request) override
+        {
+            parents.push_back(parent);
+            return ScriptedDesktop::message(parent, request);
+        }
+    } desktop;
+    ScopedDesktopServices install(desktop);
+    QWidget mainWindow;
+    QWidget dialog(&mainWindow, Qt::Dialog); // made, not shown, as the program's windows at start
+
+    auto held = std::make_unique<HeldBrowserProblems>();
+    std::unique_ptr<EmbeddedBrowser> preview = MakeEmbeddedBrowser(&dialog);
+    ASSERT_NE(qobject_cast<QLabel*>(preview->widget()), nullptr);
+    // A later report would have come by now.
+    QTest::qWait(50);
+    EXPECT_TRUE(desktop.parents.empty());
+
+    mainWindow.show();
+    held->tellOver(&mainWindow);
+    ASSERT_EQ(desktop.parents.size(), 1u);
+    EXPECT_EQ(desktop.parents[0], &mainWindow);
+    EXPECT_TRUE(desktop.messages[0].text.contains(missing));
+    held->tellOver(&mainWindow);
+    held.reset();
+    QTest::qWait(50);
+    EXPECT_EQ(desktop.parents.size(), 1u);
+}
+
+// Keep this test last: it starts the engine for the rest of the process.
+// A helper program that is there but fails to start leaves the view's page
+// empty: the view shows why, with the panel of the missing helper, and the
+// user is told the same.
+TEST(BrowserEngine, AHelperThatFailsToStartGetsThePanelOverTheView)
+{
+    QTemporaryDir dir;
+    const QString failing = dir.filePath(QStringLiteral("QtWebEngineProcess"));
+    QFile script(failing);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 3\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    QFile pageFile(page);
+    ASSERT_TRUE(pageFile.open(QIODevice::WriteOnly));
+    pageFile.write("<html><body><p>page</p></body></html>");
+    pageFile.close();
+    ScopedEnvironmentVariable helper(kHelperVariable, failing.toLocal8Bit().constData());
+    ASSERT_EQ(BrowserEngineProblem(), QString());
+    ScopedDesktop desktop;
+    QWidget mainWindow;
+    mainWindow.resize(400, 300);
+    QWidget hiddenDialog(&mainWindow, Qt::Dialog); // a dialog not open now
+
+    std::unique_ptr<EmbeddedBrowser> browser = MakeEmbeddedBrowser(&hiddenDialog);
+    auto* view = qobject_cast<QWebEngineView*>(browser->widget());
+    ASSERT_NE(view, nullptr);
+    view->resize(300, 200);
+    mainWindow.show();
+    browser->navigate(QUrl::fromLocalFile(page));
+
+    const auto panel = [view] { return view->findChild<QLabel*>(QStringLiteral("NoBrowserEngine")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->isVisibleTo(view); }, 30000));
+    EXPECT_TRUE(panel()->text().contains(failing)) << panel()->text().toStdString();
+    EXPECT_EQ(panel()->geometry(), view->rect());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.messages.empty(); }));
+    EXPECT_EQ(desktop.messages[0].text, panel()->text());
 }
 
 } // namespace

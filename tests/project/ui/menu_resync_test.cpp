@@ -6,10 +6,12 @@
 #include "menus/ui/form_mmanager.h"
 #include "platform/ui/user_input_widgets.h"
 #include "support/menu_files.h"
+#include "support/special_files.h"
 #include "support/ui/fake_browser.h"
 #include "support/ui/modal_script.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 
 namespace {
@@ -223,6 +225,21 @@ TEST_F(MenuResyncTest, ThePreviewNamesEveryMissingMenu)
     desktop.messages.clear();
     FormMain->PreviewinInternetExplorer1Click();
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+// A menu file that is there but cannot be read is told as such, by its file
+// and the reason, not as a menu to create again.
+TEST_F(MenuResyncTest, ThePreviewTellsAMenuFileThatCannotBeReadByItsReason)
+{
+    const QString file = folder.path() + QStringLiteral("menu/broken.ini");
+    ASSERT_TRUE(MakeSparseFile(file, 5 * 1024 * 1024));
+    giveMenu(0, "broken");
+    FormMain->PreviewinInternetExplorer1Click();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    const QString& text = desktop.messages[0].text;
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("too large"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("missing"))) << text.toStdString();
 }
 
 TEST_F(MenuResyncTest, TheOptionsWindowsManagerClosedWithNoMenuPickedKeepsAMissingMenu)

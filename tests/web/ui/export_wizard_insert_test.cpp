@@ -71,6 +71,32 @@ TEST_F(ExportWizardInsert, SaveKeepsEveryByteOfAWindows1252PageOutsideTheCode)
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("tbtn1_0.gif"))));
 }
 
+// The wizard reads the page again after each save. Text typed into a
+// Windows-1252 page can make its bytes valid UTF-8; the page is still a
+// Windows-1252 page for every later save.
+TEST_F(ExportWizardInsert, ALaterSaveKeepsThePagesWindows1252)
+{
+    const QByteArray page = "<html>\n<body>\n<p>\xC3</p>\n</body>\n</html>\n"; // "Ã"
+    const QString file = writePage(QStringLiteral("page.html"), page);
+    browsePage(file);
+    const int afterA = int(page.indexOf("</p>"));
+    ASSERT_EQ(editorText().mid(afterA - 1, 1), QStringLiteral("\u00C3"));
+    // "©" after the "Ã": C3 A9, which UTF-8 reads as "é".
+    placeCaret(afterA);
+    FormExportHtml->RichEditInsertFile->textCursor().insertText(QStringLiteral("\u00A9"));
+    FormExportHtml->BtnSaveClick();
+    const QByteArray once = "<html>\n<body>\n<p>\xC3\xA9</p>\n</body>\n</html>\n";
+    ASSERT_EQ(readWholeFile(file), once);
+
+    // Then "é" at the start of the body.
+    placeCaret(int(page.indexOf("<p>")));
+    FormExportHtml->RichEditInsertFile->textCursor().insertText(QStringLiteral("\u00E9"));
+    FormExportHtml->BtnSaveClick();
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(readWholeFile(file).toHex(' ').toStdString(),
+              QByteArray("<html>\n<body>\n\xE9<p>\xC3\xA9</p>\n</body>\n</html>\n").toHex(' ').toStdString());
+}
+
 TEST_F(ExportWizardInsert, NextWithoutInsertAsksWhetherToSkip)
 {
     const QString file = writePage(QStringLiteral("page.html"), kPage);

@@ -101,6 +101,19 @@ TEST_F(ImageExport, WritesTheCheckedButtonsStatesAndOpensTheFolder)
     EXPECT_EQ(desktop.opened, QStringList{QDir(out.path()).absolutePath()});
 }
 
+// Pictures hold no menus: a button whose menu is gone is no concern of this
+// export, and the user is not told about it.
+TEST_F(ImageExport, SaysNothingAboutMissingMenus)
+{
+    FormMain->ButtonList.button(0)->Config.MenuEnabled = -1;
+    FormMain->ButtonList.button(0)->Config.MenuName = QStringLiteral("gone");
+    ASSERT_EQ(FormMain->MissingMenuNames(), QStringList{"gone"});
+    exportWith([this] { pressExport(out.path()); });
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"about_0.gif", "button2_0.gif", "home_0.gif"}));
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front().text.toStdString();
+}
+
 TEST_F(ImageExport, TheFolderQuestions)
 {
     const QString missing = out.filePath(QStringLiteral("new"));
