@@ -88,8 +88,9 @@ BarPageVariant ThroughWizard(std::string name, bool javascript, bool insert)
                 QDir().mkpath(MenuFolder());
                 for (const BarButtonSnapshot& b : bar.Buttons) {
                     if (b.Config.MenuEnabled && menus) {
-                        if (const std::optional<TBtnMenu> menu = menus(b.Config.MenuName))
+                        if (const std::optional<TBtnMenu> menu = menus(b.Config.MenuName)) {
                             EXPECT_TRUE(SaveMenuToIni(MenuFolder(), &*menu));
+                        }
                     }
                 }
                 ProgramWindows windows;

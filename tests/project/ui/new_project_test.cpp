@@ -45,12 +45,6 @@ QString StoredShowValue()
     return settings.value(QString::fromLatin1(kShowExamplesOnStartupKey)).toString();
 }
 
-void StoreShowValue(int value)
-{
-    QSettings settings{QString::fromLatin1(kConfigOrganization), QString::fromLatin1(kConfigApplication)};
-    settings.setValue(QString::fromLatin1(kShowExamplesOnStartupKey), value);
-}
-
 class NewProject : public CanvasTest {
 protected:
     void beforeStart() override
