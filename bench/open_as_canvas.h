@@ -30,7 +30,7 @@ bool OpenAsCanvasDoes(const QByteArray& bytes, benchmark::State& state, Keep&& k
     for (TProjectButton& b : project->Buttons) {
         if (b.Config.AutoSize)
             SizeToContent(b.Config);
-        weighed.push_back({&b.Template, &b.Config, weighed.empty()});
+        weighed.push_back({&b.Template, &b.Config});
     }
     SharePictures(*project);
     if (!CheckBarPictureBudget(weighed, project->FitToLargest != 0)) {

@@ -42,7 +42,7 @@ qint64 BarPictureBytes(std::span<const BarBudgetButton> buttons, bool fitToLarge
             if (counted.insert(picture.pixelsId()).second)
                 bytes += qint64(picture.byteCount());
         }
-        bytes += drawnState * (states + (b.Selected && states > 0 ? 1 : 0));
+        bytes += drawnState * (states + 1);
     }
     return bytes;
 }

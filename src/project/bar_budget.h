@@ -9,10 +9,10 @@
 #include <span>
 
 // What a bar may hold in pictures: its templates' state images and, for
-// every button, the states drawn from them. A real bar of tens of buttons a
-// few hundred pixels wide holds a few MB; the largest bar the canvas takes,
-// 10,000 buttons of 120 x 30 with three states, holds some 320 MB. The
-// budget leaves room for both and keeps a file of a few hundred bytes per
+// every button, the states drawn from them and the picture it shows. A
+// real bar of tens of buttons a few hundred pixels wide holds a few MB; the
+// largest bar the canvas takes, 10,000 buttons of 100 x 30 with three
+// states, holds some 340 MB. The budget leaves room for both and keeps a file of a few hundred bytes per
 // button, each claiming a thousand pixels square, from making the program
 // draw gigabytes.
 inline constexpr qint64 kBarPictureBudget = 384LL * 1024 * 1024;
@@ -21,14 +21,14 @@ inline constexpr qint64 kBarPictureBudget = 384LL * 1024 * 1024;
 struct BarBudgetButton {
     const TTemplateConfig* Template = nullptr;
     const TButtonConfig* Config = nullptr;
-    bool Selected = false; // a selected button's picture carries a frame: one more copy
 };
 
 // The bytes the bar's pictures take once it is drawn: every template
 // picture once (copies that share their pixels count once), each button's
 // drawn states at the size it is drawn at (the common size under
-// fitToLargest, never above kMaxButtonSide), and the framed picture of each
-// selected button.
+// fitToLargest, never above kMaxButtonSide), and one picture more for every
+// button, which a selected button shows framed: selecting buttons never
+// takes the bar past its budget.
 qint64 BarPictureBytes(std::span<const BarBudgetButton> buttons, bool fitToLargest);
 
 // Whether such a bar stays within kBarPictureBudget; if not, why, with the

@@ -7,7 +7,7 @@ IconCache::IconCache(Reader reader, int capacity, qint64 maxBytes)
 {
 }
 
-IconCache::Stamp IconCache::stampOf(const QString& path)
+FileStamp FileStamp::of(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -17,7 +17,7 @@ IconCache::Stamp IconCache::stampOf(const QString& path)
 
 QImage IconCache::icon(const QString& path)
 {
-    const Stamp stamp = stampOf(path);
+    const FileStamp stamp = FileStamp::of(path);
     {
         std::lock_guard lock(mutex_);
         const auto found = entries_.constFind(path);

@@ -8,6 +8,17 @@
 #include <functional>
 #include <mutex>
 
+// How a file looks from outside: its size, modification and status change
+// times. Equal stamps are taken as equal contents.
+struct FileStamp {
+    qint64 size = -1; // -1: no such file
+    QDateTime modified;
+    QDateTime changed;
+    bool operator==(const FileStamp&) const = default;
+
+    static FileStamp of(const QString& path);
+};
+
 // Decoded button icons by file. A bar renders every button again after
 // each edit, and each render needs the icons of two states; reading and
 // decoding the same small files over and over is most of that work. An
@@ -33,17 +44,10 @@ public:
     void clear();
 
 private:
-    struct Stamp {
-        qint64 size = -1;
-        QDateTime modified;
-        QDateTime changed;
-        bool operator==(const Stamp&) const = default;
-    };
     struct Entry {
-        Stamp stamp;
+        FileStamp stamp;
         QImage image;
     };
-    static Stamp stampOf(const QString& path);
 
     Reader reader_;
     int capacity_;

@@ -129,6 +129,12 @@ QImage ReadButtonIcon(const QString& path)
 
 } // namespace
 
+FileStamp ButtonIconStamp(const QString& storedPath)
+{
+    const QString path = ExpandIconPath(storedPath);
+    return path.isEmpty() ? FileStamp() : FileStamp::of(path);
+}
+
 QImage LoadButtonIcon(const QString& storedPath)
 {
     const QString path = ExpandIconPath(storedPath);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/result.h"
+#include "rendering/icon_cache.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -26,6 +27,10 @@ int GetImageFileType(const QString& path);
 // the program folder, an absolute one stays as it is; empty stays empty. The
 // process's working folder is not touched.
 QString ExpandIconPath(const QString& path);
+
+// The stamp of the icon file a stored path names; an empty path or a
+// missing file gives the stamp of no file.
+FileStamp ButtonIconStamp(const QString& storedPath);
 
 // The stored form of a chosen file: relative to the program folder, with
 // "\" as separator ("..\" steps out of it when the file lies elsewhere).

@@ -1,9 +1,8 @@
 #include "rendering/web_button_model.h"
 
 #include "rendering/button_render.h"
+#include "rendering/icon_files.h"
 #include "rendering/selection_frame.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <utility>
@@ -16,12 +15,14 @@ WebButtonModel::WebButtonModel(TTemplateConfig tpl, const TButtonConfig& config)
 
 void WebButtonModel::RenderStates()
 {
-    // Icons are cached by file: an unchanged file gives the same image key,
-    // a changed one a new key.
-    const ButtonStateIcons icons = LoadStateIcons(Template, Config);
-    if (rendered_ && Config == renderedConfig_ && icons.normal.cacheKey() == renderedNormalIcon_ &&
-        icons.hot.cacheKey() == renderedHotIcon_ && SameTemplateLook(Template, renderedTemplate_))
+    // An icon file that looks as it did gives the icon it gave: the images
+    // are kept without reading it again, even when the icon cache let it go.
+    const FileStamp normalIcon = ButtonIconStamp(Config.NormalIcon);
+    const FileStamp hotIcon = ButtonIconStamp(Config.HotIcon);
+    if (rendered_ && Config == renderedConfig_ && normalIcon == renderedNormalIcon_ && hotIcon == renderedHotIcon_ &&
+        SameTemplateLook(Template, renderedTemplate_))
         return;
+    const ButtonStateIcons icons = LoadStateIcons(Template, Config);
     // All three are drawn before any is replaced: running out of memory on
     // the way leaves the button as it was.
     Bitmap normal, hot, down;
@@ -33,8 +34,8 @@ void WebButtonModel::RenderStates()
     ++renderCount_;
     renderedTemplate_ = Template;
     renderedConfig_ = Config;
-    renderedNormalIcon_ = icons.normal.cacheKey();
-    renderedHotIcon_ = icons.hot.cacheKey();
+    renderedNormalIcon_ = normalIcon;
+    renderedHotIcon_ = hotIcon;
 }
 
 const Bitmap& WebButtonModel::stateImage(int n) const
@@ -88,7 +89,10 @@ void WebButtonModel::DrawSelectionFrame()
 void WebButtonModel::drawFrame()
 {
     if (!hasPicture_) {
-        picture_ = Bitmap(controlSize_.width(), controlSize_.height(), clWhite);
+        // No larger than a drawn state: the control keeps the size it was
+        // made with, which a file may give as anything.
+        picture_ = Bitmap(std::min(controlSize_.width(), kMaxButtonSide), std::min(controlSize_.height(), kMaxButtonSide),
+                          clWhite);
         hasPicture_ = !picture_.isEmpty();
     }
     ::DrawSelectionFrame(picture_);

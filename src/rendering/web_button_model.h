@@ -2,6 +2,7 @@
 
 #include "platform/bitmap.h"
 #include "rendering/button_config.h"
+#include "rendering/icon_cache.h"
 #include "rendering/template_config.h"
 
 #include <QSize>
@@ -101,6 +102,6 @@ private:
     int renderCount_ = 0;
     TTemplateConfig renderedTemplate_;
     TButtonConfig renderedConfig_;
-    qint64 renderedNormalIcon_ = 0;
-    qint64 renderedHotIcon_ = 0;
+    FileStamp renderedNormalIcon_;
+    FileStamp renderedHotIcon_;
 };

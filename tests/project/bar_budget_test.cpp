@@ -2,6 +2,8 @@
 // buttons share them, each button's drawn states at the size it is drawn
 // at, and a budget that refuses a bar claiming far more than any real one.
 #include "project/bar_budget.h"
+#include "project/bar_relayout.h"
+#include "project/button_list.h"
 #include "project/picture_sharing.h"
 #include "project/project_file.h"
 #include "rendering/button_render.h"
@@ -9,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -37,7 +41,7 @@ std::vector<BarBudgetButton> Weigh(const std::vector<TTemplateConfig>& templates
 {
     std::vector<BarBudgetButton> out;
     for (std::size_t i = 0; i < configs.size(); ++i)
-        out.push_back({&templates[i], &configs[i], false});
+        out.push_back({&templates[i], &configs[i]});
     return out;
 }
 
@@ -47,23 +51,23 @@ TEST(BarBudget, CountsSharedPicturesOnceAndEveryDrawnState)
 {
     const TTemplateConfig library = TemplateOf(3, 10); // 3 pictures of 300 bytes
     constexpr qint64 kPictures = 3 * 10 * 10 * 3;
-    constexpr qint64 kDrawnState = 40 * 20 * 3;
+    constexpr qint64 kDrawn = 40 * 20 * 3; // a drawn state, or the framed picture every button may show
     struct Case {
         const char* what;
         std::vector<TTemplateConfig> templates;
-        bool fit;
         qint64 bytes;
     };
     const Case cases[] = {
-        {"one button", {library}, false, kPictures + 3 * kDrawnState},
-        {"three buttons sharing one template", {library, library, library}, false, kPictures + 9 * kDrawnState},
-        {"three buttons with equal but separate pictures", {library, TemplateOf(3, 10), TemplateOf(3, 10)}, false,
-         3 * kPictures + 9 * kDrawnState},
-        {"a template with the normal state only", {TemplateOf(1, 10)}, false, kPictures / 3 + kDrawnState},
+        {"one button", {library}, kPictures + 4 * kDrawn},
+        {"three buttons sharing one template", {library, library, library}, kPictures + 12 * kDrawn},
+        {"three buttons with equal but separate pictures", {library, TemplateOf(3, 10), TemplateOf(3, 10)},
+         3 * kPictures + 12 * kDrawn},
+        {"a template with the normal state only", {TemplateOf(1, 10)}, kPictures / 3 + 2 * kDrawn},
+        {"a template without states: a blank framed picture", {TemplateOf(0, 10)}, kDrawn},
     };
     for (const Case& c : cases) {
         const std::vector<TButtonConfig> configs(c.templates.size(), SizedConfig(40, 20));
-        EXPECT_EQ(BarPictureBytes(Weigh(c.templates, configs), c.fit), c.bytes) << c.what;
+        EXPECT_EQ(BarPictureBytes(Weigh(c.templates, configs), false), c.bytes) << c.what;
     }
 }
 
@@ -72,22 +76,60 @@ TEST(BarBudget, WeighsEachButtonAtTheSizeItIsDrawnAt)
     const TTemplateConfig tpl = TemplateOf(1, 1);
     const std::vector<TTemplateConfig> templates{tpl, tpl};
     const std::vector<TButtonConfig> configs{SizedConfig(100, 10), SizedConfig(10, 50)};
-    std::vector<BarBudgetButton> weighed = Weigh(templates, configs);
     const qint64 pictures = 3;
-    EXPECT_EQ(BarPictureBytes(weighed, false), pictures + (100 * 10 + 10 * 50) * 3);
-    EXPECT_EQ(BarPictureBytes(weighed, true), pictures + 2 * 100 * 50 * 3) << "fit to largest: the common size";
-
-    weighed[0].Selected = true;
-    EXPECT_EQ(BarPictureBytes(weighed, false), pictures + (2 * 100 * 10 + 10 * 50) * 3)
-        << "a selected button's framed picture is one more";
+    EXPECT_EQ(BarPictureBytes(Weigh(templates, configs), false), pictures + (100 * 10 + 10 * 50) * 3 * 2);
+    EXPECT_EQ(BarPictureBytes(Weigh(templates, configs), true), pictures + 2 * 100 * 50 * 3 * 2)
+        << "fit to largest: the common size";
 
     const std::vector<TButtonConfig> huge{SizedConfig(100000, 2), SizedConfig(-5, 40)};
-    EXPECT_EQ(BarPictureBytes(Weigh(templates, huge), false), pictures + qint64(kMaxButtonSide) * 2 * 3)
+    EXPECT_EQ(BarPictureBytes(Weigh(templates, huge), false), pictures + qint64(kMaxButtonSide) * 2 * 3 * 2)
         << "drawn no larger than the largest button side, nothing for a size below zero";
 }
 
+// The budget is a promise about what a drawn bar holds: every picture a
+// button keeps (its template's, its drawn states, the picture it shows),
+// each counted once however many share it, stays within the weight.
+TEST(BarBudget, ADrawnBarHoldsNoMoreThanItsWeight)
+{
+    TTemplateConfig hotOnly = TemplateOf(2, 12);
+    hotOnly.StateImage1 = 0;
+    const std::vector<TTemplateConfig> templates{TemplateOf(3, 10), TemplateOf(3, 10), hotOnly, TemplateOf(0, 5),
+                                                 TemplateOf(1, 30)};
+    const std::vector<TButtonConfig> configs{SizedConfig(60, 20), SizedConfig(6000, 30), SizedConfig(50, 40),
+                                             SizedConfig(5000, 100), SizedConfig(20, 10)};
+    for (const bool fit : {false, true}) {
+        TButtonList bar;
+        for (std::size_t i = 0; i < configs.size(); ++i) {
+            auto button = std::make_unique<WebButtonModel>(templates[i], configs[i]);
+            button->Selected = i % 2 == 0 ? 0 : -1; // selected ones hold a framed picture
+            button->Down = i == 4 ? -1 : 0;
+            bar.append(std::move(button));
+        }
+        std::vector<BarBudgetButton> weighed;
+        for (const WebButtonModel* b : bar.buttons())
+            weighed.push_back({&b->Template, &b->Config});
+        RelayoutBar(bar.buttons(), fit, BarOrientation::Horizontal, 0);
+
+        std::set<const void*> counted;
+        qint64 held = 0;
+        auto hold = [&](const Bitmap& picture) {
+            if (!picture.isEmpty() && counted.insert(picture.pixelsId()).second)
+                held += qint64(picture.byteCount());
+        };
+        for (const WebButtonModel* b : bar.buttons()) {
+            for (int n = 1; n <= 3; ++n) {
+                hold(b->Template.stateBitmap(n));
+                hold(b->stateImage(n));
+            }
+            hold(b->Picture());
+        }
+        EXPECT_GT(held, 0);
+        EXPECT_LE(held, BarPictureBytes(weighed, fit)) << (fit ? "fit to largest" : "own sizes");
+    }
+}
+
 // A file of 1,000 buttons of 1000 x 1000 pixels and 1 x 1 states is half a
-// megabyte and would draw some 9 GB; ending the program is what it did.
+// megabyte and would draw some 11 GB; ending the program is what it did.
 TEST(BarBudget, RefusesABarFarBeyondAnyRealOneAndNamesTheSize)
 {
     TProject small = large_bar_files::LargeButtonsProject(1000, 1000);
@@ -98,17 +140,17 @@ TEST(BarBudget, RefusesABarFarBeyondAnyRealOneAndNamesTheSize)
 
     std::vector<BarBudgetButton> weighed;
     for (const TProjectButton& b : read->Buttons)
-        weighed.push_back({&b.Template, &b.Config, weighed.empty()});
+        weighed.push_back({&b.Template, &b.Config});
     const Status fits = CheckBarPictureBudget(weighed, false);
     ASSERT_FALSE(fits.ok());
-    EXPECT_TRUE(fits.message().contains(QStringLiteral("8585.9 MB"))) << fits.message().toStdString();
+    EXPECT_TRUE(fits.message().contains(QStringLiteral("11444.1 MB"))) << fits.message().toStdString();
     EXPECT_TRUE(fits.message().contains(QStringLiteral("384 MB"))) << fits.message().toStdString();
 
     // A real bar: tens of buttons of a few hundred pixels.
     TProject real = large_bar_files::LargeButtonsProject(40, 300);
     std::vector<BarBudgetButton> realWeighed;
     for (const TProjectButton& b : real.Buttons)
-        realWeighed.push_back({&b.Template, &b.Config, false});
+        realWeighed.push_back({&b.Template, &b.Config});
     EXPECT_TRUE(CheckBarPictureBudget(realWeighed, false).ok());
 }
 

@@ -27,7 +27,7 @@ std::vector<BarBudgetButton> TFormMain::BudgetButtons() const
 {
     std::vector<BarBudgetButton> weighed;
     for (const WebButtonModel* b : ButtonList.buttons())
-        weighed.push_back({&b->Template, &b->Config, b->Selected != 0});
+        weighed.push_back({&b->Template, &b->Config});
     return weighed;
 }
 
@@ -61,13 +61,18 @@ bool TFormMain::ChangeBar(const std::function<void()>& change, bool refreshPrevi
             undoControls();
         // The buttons drawn before the memory ran out are drawn again from
         // their old settings, which fitted before.
+        bool redrawn = true;
         try {
             RelayoutButtons(false);
+        } catch (const std::bad_alloc&) {
+            redrawn = false;
+        }
+        try {
             ShowSelectedButtonOptions();
         } catch (const std::bad_alloc&) {
         }
         Modified = modified;
-        Desktop().showError(this, kNotEnoughMemoryForChange);
+        Desktop().showError(this, redrawn ? kNotEnoughMemoryForChange : kNotEnoughMemoryToRedraw);
         return false;
     }
     if (refreshPreview)

@@ -160,7 +160,7 @@ void TFormMain::CreateDefaultButton()
     config.StateMode = CmbState->currentIndex();
     config.setColorSettings(TemplateColorSettings(*tpl));
 
-    const BarBudgetButton weighed[] = {{tpl, &config, true}};
+    const BarBudgetButton weighed[] = {{tpl, &config}};
     if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
         return;
     if (!ChangeBar(
@@ -219,9 +219,7 @@ void TFormMain::TbnAddImageClick()
         SizeToContent(config);
 
     std::vector<BarBudgetButton> weighed = BudgetButtons();
-    for (BarBudgetButton& b : weighed)
-        b.Selected = false;
-    weighed.push_back({tpl, &config, true});
+    weighed.push_back({tpl, &config});
     if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
         return;
 

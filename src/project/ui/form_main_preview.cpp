@@ -2,6 +2,7 @@
 // previews (the preview window and the default browser).
 
 #include "platform/program_folder.h"
+#include "platform/out_of_memory.h"
 #include "platform/save_file.h"
 #include "platform/scratch_file.h"
 #include "platform/ui/color_swatch.h"
@@ -67,8 +68,14 @@ void TFormMain::RefreshPreview(bool reportFailure)
 {
     if (!FormPreview || !FormPreview->isVisible())
         return;
-    if (const std::optional<QString> page = WritePreview(*this, true, reportFailure))
-        FormPreview->Navigate(QUrl::fromLocalFile(*page));
+    // The commands that refresh the preview have changed the project by
+    // then: a preview the memory cannot hold is told, and the change stays.
+    try {
+        if (const std::optional<QString> page = WritePreview(*this, true, reportFailure))
+            FormPreview->Navigate(QUrl::fromLocalFile(*page));
+    } catch (const std::bad_alloc&) {
+        Desktop().showError(this, kNotEnoughMemoryForPreview);
+    }
 }
 
 // The same page in the user's default browser, which keeps its context menu.

@@ -136,7 +136,7 @@ Status TFormMain::ShowProject(TProject project)
     SharePictures(project);
     std::vector<BarBudgetButton> weighed;
     for (const TProjectButton& b : project.Buttons)
-        weighed.push_back({&b.Template, &b.Config, weighed.empty()});
+        weighed.push_back({&b.Template, &b.Config});
     if (const Status fits = CheckBarPictureBudget(weighed, fitToLargest); !fits)
         return fits;
 
@@ -164,8 +164,9 @@ Status TFormMain::ShowProject(TProject project)
     UpdownSpacing->setPosition(project.Spacing);
     ShapeBackColor->setBrushColor(project.BackColor);
     ShowMoveHints();
-    // Drawn already: this places the buttons and refreshes the preview.
-    RelayoutButtons(true);
+    // Drawn already: this only places the buttons.
+    RelayoutButtons(false);
     ShowSelectedButtonOptions();
+    RefreshPreview();
     return success();
 }

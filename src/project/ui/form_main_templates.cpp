@@ -70,9 +70,10 @@ void TFormMain::mnuAddThemeClick()
 void TFormMain::ApplyTemplateToSelectedButtons(const TTemplateConfig& tpl)
 {
     std::vector<BarBudgetButton> weighed = BudgetButtons();
-    for (BarBudgetButton& b : weighed) {
-        if (b.Selected)
-            b.Template = &tpl;
+    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->Selected)
+            weighed[i].Template = &tpl;
     }
     if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
         return;

@@ -360,6 +360,8 @@ private:
     // its picture budget, or more memory than there is, changes nothing.
     enum class SizeRule { Keep, FollowsContent };
     void editSelected(SizeRule size, const std::function<void(TButtonConfig&)>& write);
+    // After a refused edit: the window shows the first selected button again.
+    void showButtonsAgain();
     void connectEditing();
     void connectStateEditing();
     void connectLinkEditing();

@@ -37,8 +37,7 @@ void TFormOptions::editSelected(SizeRule size, const std::function<void(TButtonC
     }
     const int modified = FormMain->Modified;
     if (!FormMain->FitsBarBudget(weighed, FormMain->ChkFitToLarge->isChecked())) {
-        // The window goes back to what the buttons hold.
-        FormMain->ShowSelectedButtonOptions();
+        showButtonsAgain();
         FormMain->Modified = modified;
         return;
     }
@@ -50,8 +49,19 @@ void TFormOptions::editSelected(SizeRule size, const std::function<void(TButtonC
             }
         },
         FormMain->AutoRefreshPreview());
-    FormMain->ShowSelectedButtonOptions();
+    if (changed)
+        FormMain->ShowSelectedButtonOptions();
+    else
+        showButtonsAgain();
     FormMain->Modified = changed ? -1 : modified;
+}
+
+void TFormOptions::showButtonsAgain()
+{
+    // The window goes back to what the buttons hold, the size controls
+    // with their box (an auto size click switched them before the edit).
+    FormMain->ShowSelectedButtonOptions();
+    setSizeControlsEnabled(!ChkAutosize->isChecked());
 }
 
 void TFormOptions::editSwatchColor(TColorSwatch* swatch, const std::function<void(TButtonConfig&, TColor)>& write)

@@ -21,10 +21,14 @@ void TWebButton::PictureChanged()
     // shares its pixels, so showing a state costs no copy of it, and the
     // model writing a frame on its picture gives the picture new pixels
     // first, leaving these as they are.
-    shownPixels_ = HasPicture() ? Picture() : Bitmap();
-    shown_ = shownPixels_.isEmpty() ? QImage()
-                                    : QImage(shownPixels_.constBits(), shownPixels_.width(), shownPixels_.height(),
-                                             shownPixels_.bytesPerLine(), QImage::Format_BGR888);
+    // Both are made before either is replaced: should the view fail to be
+    // made, the old view still has its pixels.
+    Bitmap pixels = HasPicture() ? Picture() : Bitmap();
+    QImage view = pixels.isEmpty() ? QImage()
+                                   : QImage(pixels.constBits(), pixels.width(), pixels.height(), pixels.bytesPerLine(),
+                                            QImage::Format_BGR888);
+    shown_ = std::move(view);
+    shownPixels_ = std::move(pixels);
     setFixedSize(ControlSize());
     setToolTip(ShowHint() ? Hint() : QString());
     update();

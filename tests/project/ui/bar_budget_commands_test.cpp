@@ -61,7 +61,7 @@ protected:
 };
 
 // 1,000 buttons of 1000 x 1000 pixels with 1 x 1 states: half a megabyte
-// on disk, some 9 GB once drawn. Opening it grew the program until it ended.
+// on disk, some 11 GB once drawn. Opening it grew the program until it ended.
 TEST_F(BarBudgetCommands, AProjectOfHugeButtonsIsRefusedBeforeAnythingIsDrawn)
 {
     makeKeptProject(2);
@@ -75,7 +75,7 @@ TEST_F(BarBudgetCommands, AProjectOfHugeButtonsIsRefusedBeforeAnythingIsDrawn)
     EXPECT_FALSE(opened);
     expectKept();
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("huge.zdp"))) << lastMessage().toStdString();
-    EXPECT_TRUE(lastMessage().contains(QStringLiteral("8585.9 MB"))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("11444.1 MB"))) << lastMessage().toStdString();
     if (kMeasuresPeakMemory && growth >= 0) {
         EXPECT_LT(growth, 64 << 20);
     }
@@ -141,8 +141,9 @@ TEST_F(BarBudgetCommands, ASizeEditThatWouldPassTheBudgetChangesNoButton)
 TEST_F(BarBudgetCommands, AddStopsWhereTheBarWouldPassTheBudget)
 {
     makeKeptProject(1);
-    // Add copies the tail's size: each new button of 1000 x 1000 takes 9 MB,
-    // and Add stops at the one that would pass the budget.
+    // Add copies the tail's size: each new button of 1000 x 1000 takes 12 MB
+    // (three states and the picture it shows), and Add stops at the one
+    // that would pass the budget.
     FormMain->ButtonList.button(0)->Config.AutoSize = 0;
     FormMain->ButtonList.button(0)->Config.Width = 1000;
     FormMain->ButtonList.button(0)->Config.Height = 1000;
@@ -156,8 +157,8 @@ TEST_F(BarBudgetCommands, AddStopsWhereTheBarWouldPassTheBudget)
     EXPECT_TRUE(lastMessage().contains(QStringLiteral("384 MB"))) << lastMessage().toStdString();
     const int count = FormMain->ButtonList.count();
     EXPECT_EQ(count, added) << "every Add but the refused one added a button";
-    EXPECT_LE(qint64(count) * 1000 * 1000 * 3 * 3, kBarPictureBudget);
-    EXPECT_GT(qint64(count + 1) * 1000 * 1000 * 3 * 3, kBarPictureBudget - 1000 * 1000 * 3);
+    EXPECT_LE(qint64(count) * 1000 * 1000 * 3 * 4, kBarPictureBudget);
+    EXPECT_GT(qint64(count + 1) * 1000 * 1000 * 3 * 4, kBarPictureBudget);
     EXPECT_TRUE(FormMain->ButtonList.tail()->Button->Selected) << "the last added button stays selected";
 }
 
@@ -224,8 +225,11 @@ TEST_F(BarBudgetCommands, RunningOutOfMemoryInAnEditPutsTheBarBack)
     std::vector<TButtonConfig> before;
     for (const WebButtonModel* b : FormMain->ButtonList.buttons())
         before.push_back(b->Config);
-    const QSize drawn(FormMain->ButtonList.button(7)->NormalImage.width(),
-                      FormMain->ButtonList.button(7)->NormalImage.height());
+    const WebButtonModel* first = FormMain->ButtonList.button(0);
+    const WebButtonModel* last = FormMain->ButtonList.button(19);
+    const QSize drawn(first->NormalImage.width(), first->NormalImage.height());
+    const int firstRenders = first->RenderCount();
+    const int lastRenders = last->RenderCount();
 
     const int status = RunInChildShortOfMemory(64 << 20, [&] {
         w.UpDownWidth->setPosition(1000);
@@ -235,9 +239,11 @@ TEST_F(BarBudgetCommands, RunningOutOfMemoryInAnEditPutsTheBarBack)
             const WebButtonModel* b = FormMain->ButtonList.button(i);
             kept = kept && b->Config == before[std::size_t(i)] && b->Selected;
         }
-        const WebButtonModel* seventh = FormMain->ButtonList.button(7);
-        kept = kept && QSize(seventh->NormalImage.width(), seventh->NormalImage.height()) == drawn;
-        kept = kept && w.UpDownWidth->position() == before[0].Width;
+        // The memory ran out part of the way: the first button was drawn
+        // with the edit, then again as it was; the last one never.
+        kept = kept && first->RenderCount() == firstRenders + 2 && last->RenderCount() == lastRenders;
+        kept = kept && QSize(first->NormalImage.width(), first->NormalImage.height()) == drawn;
+        kept = kept && w.UpDownWidth->position() == before[0].Width && w.UpDownWidth->isEnabled();
         return !kept ? 1 : lastMessage() == kNotEnoughMemoryForChange ? 0 : 2;
     });
     ASSERT_NE(status, -1);
