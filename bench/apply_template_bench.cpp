@@ -1,7 +1,7 @@
 // Double-clicking a thumbnail with 100 buttons selected: the template goes
 // to every button, then the bar is drawn again. The buttons share the
-// template's pictures, so the peak is the drawn states, not 100 copies of
-// the template.
+// template's pictures, so the bar holds its drawn states and the pictures
+// once, not 100 copies of them.
 #include "project/bar_relayout.h"
 #include "project/button_list.h"
 #include "rendering/web_button_model.h"
@@ -36,32 +36,36 @@ TTemplateConfig LargeTemplate(int seed)
 void BM_ApplyTemplateToSelectedButtons(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    const TTemplateConfig first = LargeTemplate(0);
+    const TTemplateConfig first = LargeTemplate(0);  // the library's records
     const TTemplateConfig second = LargeTemplate(1);
-    TButtonList list;
-    for (int i = 0; i < count; ++i) {
-        TButtonConfig config;
-        config.Text = QStringLiteral("Item %1").arg(i + 1);
-        config.Width = 120;
-        config.Height = 32;
-        auto button = std::make_unique<WebButtonModel>(first, config);
-        button->Selected = -1;
-        list.append(std::move(button));
-    }
-    RelayoutBar(list.buttons(), false, BarOrientation::Horizontal, 0);
-
     qint64 peak = 0;
-    bool useSecond = true;
     for (auto _ : state) {
-        const TTemplateConfig& tpl = useSecond ? second : first;
-        useSecond = !useSecond;
+        // The peak is taken from an empty bar, so it shows what the bar
+        // holds: its template pictures and its drawn states. The time is
+        // that of the double click alone.
         peak = std::max(peak, PeakMemoryGrowth([&] {
+            state.PauseTiming();
+            TButtonList list;
+            for (int i = 0; i < count; ++i) {
+                TButtonConfig config;
+                config.Text = QStringLiteral("Item %1").arg(i + 1);
+                config.Width = 120;
+                config.Height = 32;
+                auto button = std::make_unique<WebButtonModel>(first, config);
+                button->Selected = -1;
+                list.append(std::move(button));
+            }
+            RelayoutBar(list.buttons(), false, BarOrientation::Horizontal, 0);
+            state.ResumeTiming();
+
             std::vector<ButtonTemplateTarget> targets;
             for (WebButtonModel* b : list.buttons())
                 targets.push_back({b->Selected != 0, &b->Template, &b->Config});
-            ApplyTemplateToSelected(tpl, targets);
+            ApplyTemplateToSelected(second, targets);
             RelayoutBar(list.buttons(), false, BarOrientation::Horizontal, 0);
+            state.PauseTiming();
         }));
+        state.ResumeTiming();
     }
     state.counters["template_KB"] = double(3 * 300 * 80 * 3) / 1024;
     state.counters["peak_KB"] = double(peak) / 1024;
