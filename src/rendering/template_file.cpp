@@ -58,6 +58,19 @@ struct SettingsBlock {
 
 constexpr int kOlderValueCount = kOlderTemplateSettingsSize / 4;
 
+// The opening of every template file: the tag of the current layout, if
+// it is there, and the settings block of that layout, read into settings.
+// in (reading stream) is left at the first state block.
+Status ReadTemplateHead(ByteReader& in, const QByteArray& stream, TTemplateConfig& settings)
+{
+    if (stream.size() < kOlderTemplateSettingsSize)
+        return failure(QObject::tr("The template file is too short (%1 bytes) to hold a template.").arg(stream.size()));
+    const bool current = stream.startsWith(QByteArrayView(kTemplateTag, kTemplateTagSize));
+    if (current)
+        (void)in.skip(kTemplateTagSize);
+    return ReadTemplateSettings(in, settings, current ? TemplateSettingsLayout::Current : TemplateSettingsLayout::Older);
+}
+
 } // namespace
 
 void WriteTemplateSettings(ByteWriter& out, const TTemplateConfig& tpl)
@@ -155,17 +168,10 @@ void SaveTemplateToStream(TTemplateConfig& tpl, QByteArray& stream)
 
 Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream)
 {
-    if (stream.size() < kOlderTemplateSettingsSize)
-        return failure(QObject::tr("The template file is too short (%1 bytes) to hold a template.").arg(stream.size()));
-
     ByteReader in(stream);
-    const bool current = stream.startsWith(QByteArrayView(kTemplateTag, kTemplateTagSize));
-    if (current)
-        (void)in.skip(kTemplateTagSize);
-
     // Read into a scratch record first, so a bad file changes nothing.
     TTemplateConfig work;
-    Status read = ReadTemplateSettings(in, work, current ? TemplateSettingsLayout::Current : TemplateSettingsLayout::Older);
+    Status read = ReadTemplateHead(in, stream, work);
     if (!read)
         return read;
     PictureBudget budget = StateImageBudget();
@@ -185,16 +191,9 @@ Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream)
 
 Result<qint64> TemplateFileStatePixels(const QByteArray& stream)
 {
-    if (stream.size() < kOlderTemplateSettingsSize)
-        return failure(QObject::tr("The template file is too short (%1 bytes) to hold a template.").arg(stream.size()));
     ByteReader in(stream);
-    const bool current = stream.startsWith(QByteArrayView(kTemplateTag, kTemplateTagSize));
-    if (current)
-        (void)in.skip(kTemplateTagSize);
     TTemplateConfig settings;
-    if (Status read = ReadTemplateSettings(in, settings, current ? TemplateSettingsLayout::Current
-                                                                  : TemplateSettingsLayout::Older);
-        !read)
+    if (Status read = ReadTemplateHead(in, stream, settings); !read)
         return read.error();
     qint64 pixels = 0;
     for (int n = 1; n <= 3; ++n) {

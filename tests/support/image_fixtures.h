@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <jpeglib.h>
 
+#include <cstring>
+#include <functional>
 #include <vector>
 
 namespace fixtures {
@@ -151,45 +153,12 @@ inline QByteArray MakeIco(const std::vector<IcoImage>& images)
     return b;
 }
 
-// A JPEG of the picture at quality 95: baseline, or progressive with the
-// given scan script (components 0, 1, 2 are Y, Cb, Cr).
-inline QByteArray MakeJpeg(const QImage& picture, const std::vector<jpeg_scan_info>& scans = {})
-{
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(rgb.width());
-    info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    if (!scans.empty()) {
-        info.scan_info = scans.data();
-        info.num_scans = int(scans.size());
-    }
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPLE*>(rgb.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return out;
-}
-
-// A progressive CMYK JPEG of width x height, as Adobe's programs write it
-// (inverted, so the decoded colour is (cyan, magenta, yellow) scaled by
-// black): the first three channels run in smooth ramps across and down, so
-// even a large picture stays a small file.
-inline QByteArray MakeProgressiveCmykJpeg(int width, int height, int black = 255)
+// A JPEG of width x height pixels of components samples each, in the
+// colour space given: configure sets what differs from the library's
+// defaults, row(y, samples) fills row y.
+inline QByteArray CompressJpeg(int width, int height, int components, J_COLOR_SPACE space,
+                               const std::function<void(jpeg_compress_struct&)>& configure,
+                               const std::function<void(int y, JSAMPLE* samples)>& row)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -200,23 +169,15 @@ inline QByteArray MakeProgressiveCmykJpeg(int width, int height, int black = 255
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = JDIMENSION(width);
     info.image_height = JDIMENSION(height);
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
+    info.input_components = components;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 75, TRUE);
-    jpeg_simple_progression(&info);
+    configure(info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(std::size_t(width) * 4);
+    std::vector<JSAMPLE> samples(std::size_t(width) * std::size_t(components));
     while (info.next_scanline < info.image_height) {
-        const int y = int(info.next_scanline);
-        for (int x = 0; x < width; ++x) {
-            JSAMPLE* p = row.data() + std::size_t(x) * 4;
-            p[0] = JSAMPLE(x * 255 / width);
-            p[1] = JSAMPLE(y * 255 / height);
-            p[2] = 128;
-            p[3] = JSAMPLE(black);
-        }
-        JSAMPROW rows[1] = {row.data()};
+        row(int(info.next_scanline), samples.data());
+        JSAMPROW rows[1] = {samples.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);
@@ -224,6 +185,46 @@ inline QByteArray MakeProgressiveCmykJpeg(int width, int height, int black = 255
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return out;
+}
+
+// A JPEG of the picture at quality 95: baseline, or progressive with the
+// given scan script (components 0, 1, 2 are Y, Cb, Cr).
+inline QByteArray MakeJpeg(const QImage& picture, const std::vector<jpeg_scan_info>& scans = {})
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    return CompressJpeg(
+        rgb.width(), rgb.height(), 3, JCS_RGB,
+        [&](jpeg_compress_struct& info) {
+            jpeg_set_quality(&info, 95, TRUE);
+            if (!scans.empty()) {
+                info.scan_info = scans.data();
+                info.num_scans = int(scans.size());
+            }
+        },
+        [&](int y, JSAMPLE* samples) { std::memcpy(samples, rgb.constScanLine(y), std::size_t(rgb.width()) * 3); });
+}
+
+// A progressive CMYK JPEG of width x height, as Adobe's programs write it
+// (inverted, so the decoded colour is (cyan, magenta, yellow) scaled by
+// black): the first three channels run in smooth ramps across and down, so
+// even a large picture stays a small file.
+inline QByteArray MakeProgressiveCmykJpeg(int width, int height, int black = 255)
+{
+    return CompressJpeg(
+        width, height, 4, JCS_CMYK,
+        [](jpeg_compress_struct& info) {
+            jpeg_set_quality(&info, 75, TRUE);
+            jpeg_simple_progression(&info);
+        },
+        [&](int y, JSAMPLE* samples) {
+            for (int x = 0; x < width; ++x) {
+                JSAMPLE* p = samples + std::size_t(x) * 4;
+                p[0] = JSAMPLE(x * 255 / width);
+                p[1] = JSAMPLE(y * 255 / height);
+                p[2] = 128;
+                p[3] = JSAMPLE(black);
+            }
+        });
 }
 
 inline QImage SolidImage(int width, int height, QRgb color)
