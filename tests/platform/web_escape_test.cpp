@@ -21,6 +21,14 @@ void expectPureAscii(const QString& s)
         EXPECT_LE(c.unicode(), 126) << s.toStdString();
 }
 
+// escape gives the case's expected text, and nothing above ASCII.
+void expectEscapedToAscii(QString (*escape)(const QString&), const EscapeCase& c)
+{
+    const QString escaped = escape(c.input);
+    EXPECT_EQ(escaped, c.expected);
+    expectPureAscii(escaped);
+}
+
 class HtmlAttribute : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(HtmlAttribute, EscapesQuotesAndNonAsciiOnly)
@@ -50,9 +58,7 @@ class UrlName : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(UrlName, EncodesWhatBreaksAnAddress)
 {
-    const QString encoded = EscapeUrlName(GetParam().input);
-    EXPECT_EQ(encoded, GetParam().expected);
-    expectPureAscii(encoded);
+    expectEscapedToAscii(EscapeUrlName, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,9 +83,7 @@ class CssString : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(CssString, CannotLeaveTheStringOrTheSheet)
 {
-    const QString escaped = EscapeCssString(GetParam().input);
-    EXPECT_EQ(escaped, GetParam().expected);
-    expectPureAscii(escaped);
+    expectEscapedToAscii(EscapeCssString, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,9 +111,7 @@ class JsString : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(JsString, StaysOneAsciiLiteralInsideAScriptElement)
 {
-    const QString escaped = EscapeJsString(GetParam().input);
-    EXPECT_EQ(escaped, GetParam().expected);
-    expectPureAscii(escaped);
+    expectEscapedToAscii(EscapeJsString, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

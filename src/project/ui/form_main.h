@@ -154,6 +154,11 @@ public:
     std::vector<BarBudgetButton> BudgetButtons() const;
     // Whether such a bar stays within the budget; if not, says so.
     bool FitsBarBudget(std::span<const BarBudgetButton> buttons, bool fitToLargest);
+    // Gives every selected button its settings as edit leaves a copy of
+    // them, when the bar then stays within its budget and the memory holds
+    // its drawing (see ChangeBar); then true. Otherwise every button keeps
+    // its settings and the user has been told why.
+    bool EditSelectedButtons(const std::function<void(TButtonConfig&)>& edit, bool refreshPreview);
     // Runs change, which edits the buttons' settings and templates or adds
     // buttons at the tail, and draws the bar. Should the memory run out on
     // the way, every button goes back to its settings and template from

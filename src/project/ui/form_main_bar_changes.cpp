@@ -8,6 +8,8 @@
 #include "platform/ui/desktop_services.h"
 #include "rendering/ui/web_button.h"
 
+#include <QCheckBox>
+
 #include <new>
 
 namespace {
@@ -37,6 +39,32 @@ bool TFormMain::FitsBarBudget(std::span<const BarBudgetButton> buttons, bool fit
     if (!fits)
         Desktop().showError(this, fits.message());
     return fits.ok();
+}
+
+bool TFormMain::EditSelectedButtons(const std::function<void(TButtonConfig&)>& edit, bool refreshPreview)
+{
+    // The edit is made on copies and weighed first: a size or an icon that
+    // would make the bar too large changes nothing.
+    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
+    std::vector<TButtonConfig> edited;
+    edited.reserve(buttons.size());
+    std::vector<BarBudgetButton> weighed = BudgetButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        edited.push_back(buttons[i]->Config);
+        weighed[i].Config = &edited[i];
+        if (buttons[i]->Selected)
+            edit(edited[i]);
+    }
+    if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
+        return false;
+    return ChangeBar(
+        [&] {
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                if (buttons[i]->Selected)
+                    buttons[i]->Config = std::move(edited[i]);
+            }
+        },
+        refreshPreview);
 }
 
 bool TFormMain::ChangeBar(const std::function<void()>& change, bool refreshPreview,

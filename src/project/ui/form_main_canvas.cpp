@@ -120,33 +120,11 @@ void TFormMain::ShowSelectedButtonOptions()
 
 void TFormMain::ApplyOptionsToSelected()
 {
-    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
-    std::vector<TButtonConfig> edited;
-    edited.reserve(buttons.size());
-    std::vector<BarBudgetButton> weighed = BudgetButtons();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        edited.push_back(buttons[i]->Config);
-        if (buttons[i]->Selected)
-            FormOptions->ApplyOptionsTo(edited.back());
-        weighed[i].Config = &edited[i];
-    }
-    if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked())) {
-        const int modified = Modified;
-        ShowSelectedButtonOptions();
-        Modified = modified;
-        return;
-    }
-    if (!ChangeBar(
-            [&] {
-                for (std::size_t i = 0; i < buttons.size(); ++i) {
-                    if (buttons[i]->Selected)
-                        buttons[i]->Config = edited[i];
-                }
-            },
-            AutoRefreshPreview()))
-        return;
+    const int modified = Modified;
+    const bool changed =
+        EditSelectedButtons([](TButtonConfig& c) { FormOptions->ApplyOptionsTo(c); }, AutoRefreshPreview());
     ShowSelectedButtonOptions();
-    Modified = -1;
+    Modified = changed ? -1 : modified;
 }
 
 void TFormMain::CreateDefaultButton()
@@ -326,11 +304,13 @@ void TFormMain::ChkFitToLargeClick()
 {
     // Fitting to the largest button draws every button at its size.
     const bool fit = ChkFitToLarge->isChecked();
-    if (!FitsBarBudget(BudgetButtons(), fit) ||
-        !ChangeBar([] {}, AutoRefreshPreview(), [&] { ChkFitToLarge->setChecked(!fit); })) {
-        ChkFitToLarge->setChecked(!fit);
+    const auto undo = [&] { ChkFitToLarge->setChecked(!fit); };
+    if (!FitsBarBudget(BudgetButtons(), fit)) {
+        undo();
         return;
     }
+    if (!ChangeBar([] {}, AutoRefreshPreview(), undo))
+        return;
     // "Size fit to largest" is stored in the project.
     Modified = -1;
 }

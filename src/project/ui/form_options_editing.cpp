@@ -18,34 +18,13 @@ void TFormOptions::editSelected(SizeRule size, const std::function<void(TButtonC
     if (!FormMain)
         return;
     const bool autoSize = size == SizeRule::FollowsContent && ChkAutosize->isChecked();
-    // The edit is made on copies and weighed first: a size or an icon that
-    // would make the bar too large changes nothing.
-    const std::vector<WebButtonModel*> buttons = FormMain->ButtonList.buttons();
-    std::vector<TButtonConfig> edited;
-    edited.reserve(buttons.size());
-    std::vector<BarBudgetButton> weighed = FormMain->BudgetButtons();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        edited.push_back(buttons[i]->Config);
-        weighed[i].Config = &edited[i];
-        if (!buttons[i]->Selected)
-            continue;
-        write(edited[i]);
-        if (autoSize) {
-            edited[i].AutoSize = -1;
-            SizeToContent(edited[i]);
-        }
-    }
     const int modified = FormMain->Modified;
-    if (!FormMain->FitsBarBudget(weighed, FormMain->ChkFitToLarge->isChecked())) {
-        showButtonsAgain();
-        FormMain->Modified = modified;
-        return;
-    }
-    const bool changed = FormMain->ChangeBar(
-        [&] {
-            for (std::size_t i = 0; i < buttons.size(); ++i) {
-                if (buttons[i]->Selected)
-                    buttons[i]->Config = edited[i];
+    const bool changed = FormMain->EditSelectedButtons(
+        [&](TButtonConfig& c) {
+            write(c);
+            if (autoSize) {
+                c.AutoSize = -1;
+                SizeToContent(c);
             }
         },
         FormMain->AutoRefreshPreview());
