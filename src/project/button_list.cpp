@@ -6,6 +6,7 @@
 
 TButtonList::~TButtonList()
 {
+    keepChange();
     clear();
 }
 
@@ -73,17 +74,87 @@ void TButtonList::truncate(int count)
     // Buttons go first, from the tail, while their nodes still exist: a
     // canvas button being destroyed may still look at its node.
     while (int(entries_.size()) > std::max(count, 0)) {
-        entries_.back().button.reset();
+        letGo(std::move(entries_.back()));
         entries_.pop_back();
     }
     relink();
 }
 
-void TButtonList::swap(TButtonList& other) noexcept
+void TButtonList::replaceWith(TButtonList& other) noexcept
 {
     // Nodes and buttons live apart from the vector: every ListNode stays
     // valid in the list it moves to.
+    std::vector<Entry> old;
+    old.swap(entries_);
     entries_.swap(other.entries_);
+    for (Entry& e : entries_)
+        e.keptAt = -1;
+    while (!old.empty()) {
+        letGo(std::move(old.back()));
+        old.pop_back();
+    }
+    relink();
+}
+
+void TButtonList::letGo(Entry&& e) noexcept
+{
+    if (change_ && e.keptAt >= 0) {
+        // Room for every button of the list at beginChange() was made then.
+        change_->held.push_back(std::move(e));
+        return;
+    }
+    // The button goes first, while its node still exists: a canvas button
+    // being destroyed may still look at its node.
+    e.button.reset();
+    e.node.reset();
+}
+
+void TButtonList::beginChange()
+{
+    keepChange();
+    auto change = std::make_unique<Change>();
+    change->looks.reserve(entries_.size());
+    change->held.reserve(entries_.size());
+    change->order.resize(entries_.size());
+    for (const Entry& e : entries_)
+        change->looks.push_back(e.button->Keep());
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        entries_[i].keptAt = int(i);
+    change_ = std::move(change);
+}
+
+void TButtonList::keepChange() noexcept
+{
+    if (!change_)
+        return;
+    for (Entry& e : entries_)
+        e.keptAt = -1;
+    std::unique_ptr<Change> done = std::move(change_);
+    while (!done->held.empty()) {
+        letGo(std::move(done->held.back()));
+        done->held.pop_back();
+    }
+}
+
+void TButtonList::putBackChange() noexcept
+{
+    if (!change_)
+        return;
+    std::unique_ptr<Change> change = std::move(change_);
+    for (Entry& e : entries_) {
+        if (e.keptAt >= 0)
+            change->order[std::size_t(e.keptAt)] = std::move(e);
+        else
+            letGo(std::move(e));
+    }
+    for (Entry& e : change->held)
+        change->order[std::size_t(e.keptAt)] = std::move(e);
+    entries_.swap(change->order);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].keptAt = -1;
+        entries_[i].button->PutBack(std::move(change->looks[i]));
+    }
+    relink();
 }
 
 int TButtonList::deleteSelected()
@@ -93,7 +164,7 @@ int TButtonList::deleteSelected()
     kept.reserve(entries_.size());
     for (Entry& e : entries_) {
         if (e.button->Selected)
-            e.button.reset();
+            letGo(std::move(e));
         else
             kept.push_back(std::move(e));
     }

@@ -51,9 +51,21 @@ public:
     void clear();
     // Removes and frees the buttons after the first count.
     void truncate(int count);
-    // Trades contents with other: a bar built aside takes the place of the
-    // shown one in one step.
-    void swap(TButtonList& other) noexcept;
+    // Takes other's buttons in place of its own, which are freed (or held,
+    // during a change); other is left empty.
+    void replaceWith(TButtonList& other) noexcept;
+
+    // A change that can be taken back. From beginChange() on, the buttons
+    // the list lets go of are held rather than freed, and each button's
+    // look is kept; putBackChange() returns the list to its order and its
+    // buttons to everything they held and showed at beginChange(), freeing
+    // those added since, and allocates nothing, so it works when the memory
+    // has run out. keepChange() frees the held buttons. beginChange() may
+    // run out of memory itself, and then changes nothing.
+    void beginChange();
+    void keepChange() noexcept;
+    void putBackChange() noexcept;
+    bool changing() const { return change_ != nullptr; }
 
     // Frees every selected button; then, when buttons remain, selects the
     // tail. Returns the number of buttons removed.
@@ -71,10 +83,21 @@ private:
     struct Entry {
         std::unique_ptr<TButtonListNode> node;
         std::unique_ptr<WebButtonModel> button;
+        int keptAt = -1; // place at beginChange(), -1 when added since
+    };
+    // What putBackChange() needs, all of it allocated by beginChange().
+    struct Change {
+        std::vector<WebButtonKept> looks; // by place at beginChange()
+        std::vector<Entry> held;          // let go of since
+        std::vector<Entry> order;         // room for the order put back
     };
 
     void reorder(const std::vector<int>& order);
     void relink();
+    // Frees e's button and node, or holds them while a change may put
+    // them back.
+    void letGo(Entry&& e) noexcept;
 
     std::vector<Entry> entries_;
+    std::unique_ptr<Change> change_;
 };

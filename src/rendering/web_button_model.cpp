@@ -5,6 +5,7 @@
 #include "rendering/selection_frame.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 WebButtonModel::WebButtonModel(TTemplateConfig tpl, const TButtonConfig& config)
@@ -57,59 +58,93 @@ bool WebButtonModel::isStateImagePresent(int n) const
 
 void WebButtonModel::ShowIdleState()
 {
-    clearPicture();
     showHint_ = true;
     hint_ = Config.Hint;
     if (Down && isStateImagePresent(kStateDown))
-        setPicture(DownImage);
+        showPicture(&DownImage, Selected != 0);
     else if (isStateImagePresent(kStateNormal))
-        setPicture(NormalImage);
-    if (Selected)
-        drawFrame();
-    PictureChanged();
+        showPicture(&NormalImage, Selected != 0);
+    else
+        showPicture(nullptr, Selected != 0);
 }
 
 bool WebButtonModel::ShowState(int n)
 {
     if (!isStateImagePresent(n))
         return false;
-    setPicture(stateImage(n));
-    if (Selected)
-        drawFrame();
-    PictureChanged();
+    showPicture(&stateImage(n), Selected != 0);
     return true;
 }
 
 void WebButtonModel::DrawSelectionFrame()
 {
-    drawFrame();
+    // The frame inverts what it covers: a second one takes the first away.
+    Bitmap framed = hasPicture_ ? picture_ : blankPicture();
+    ::DrawSelectionFrame(framed);
+    picture_ = std::move(framed);
+    hasPicture_ = !picture_.isEmpty();
+    framed_ = !framed_;
     PictureChanged();
 }
 
-void WebButtonModel::drawFrame()
+Bitmap WebButtonModel::blankPicture() const
 {
-    if (!hasPicture_) {
-        // No larger than a drawn state: the control keeps the size it was
-        // made with, which a file may give as anything.
-        picture_ = Bitmap(std::min(controlSize_.width(), kMaxButtonSide), std::min(controlSize_.height(), kMaxButtonSide),
-                          clWhite);
-        hasPicture_ = !picture_.isEmpty();
+    // No larger than a drawn state: the control keeps the size it was made
+    // with, which a file may give as anything.
+    return Bitmap(std::min(controlSize_.width(), kMaxButtonSide), std::min(controlSize_.height(), kMaxButtonSide),
+                  clWhite);
+}
+
+void WebButtonModel::showPicture(const Bitmap* image, bool framed)
+{
+    // The picture is made whole before it replaces the shown one: when the
+    // memory for its frame runs out, the button shows what it showed.
+    Bitmap shown = image ? *image : Bitmap();
+    if (framed) {
+        if (!image)
+            shown = blankPicture();
+        ::DrawSelectionFrame(shown);
     }
-    ::DrawSelectionFrame(picture_);
-    framed_ = !framed_;
+    const bool has = image || !shown.isEmpty();
+    if (image)
+        controlSize_ = QSize(image->width(), image->height());
+    picture_ = std::move(shown);
+    hasPicture_ = has;
+    framed_ = framed;
+    PictureChanged();
 }
 
-void WebButtonModel::setPicture(const Bitmap& image)
+WebButtonKept WebButtonModel::Keep() const
 {
-    picture_ = image;
-    hasPicture_ = true;
-    framed_ = false;
-    controlSize_ = QSize(image.width(), image.height());
+    return {Template,    Config,   Selected,     Down,       NormalImage, HotImage,
+            DownImage,   picture_, hasPicture_,  framed_,    controlSize_, showHint_,
+            hint_,       rendered_, renderedTemplate_, renderedConfig_, renderedNormalIcon_, renderedHotIcon_};
 }
 
-void WebButtonModel::clearPicture()
+void WebButtonModel::PutBack(WebButtonKept&& kept) noexcept
 {
-    picture_.clear();
-    hasPicture_ = false;
-    framed_ = false;
+    Template = std::move(kept.Template);
+    Config = std::move(kept.Config);
+    Selected = kept.Selected;
+    Down = kept.Down;
+    NormalImage = std::move(kept.NormalImage);
+    HotImage = std::move(kept.HotImage);
+    DownImage = std::move(kept.DownImage);
+    picture_ = std::move(kept.Picture);
+    hasPicture_ = kept.HasPicture;
+    framed_ = kept.Framed;
+    controlSize_ = kept.ControlSize;
+    showHint_ = kept.ShowHint;
+    hint_ = std::move(kept.Hint);
+    rendered_ = kept.Rendered;
+    renderedTemplate_ = std::move(kept.RenderedTemplate);
+    renderedConfig_ = std::move(kept.RenderedConfig);
+    renderedNormalIcon_ = kept.RenderedNormalIcon;
+    renderedHotIcon_ = kept.RenderedHotIcon;
+    // The control keeps showing the picture it has until it has a view of
+    // the one put back; without the memory for that view it stays as it is.
+    try {
+        PictureChanged();
+    } catch (const std::bad_alloc&) {
+    }
 }

@@ -14,6 +14,30 @@
 
 struct TButtonListNode;
 
+// A button as it was before a change: everything it holds and shows but its
+// place in the list. Copies share their pictures, so keeping one costs no
+// pixels, and giving it back allocates nothing.
+struct WebButtonKept {
+    TTemplateConfig Template;
+    TButtonConfig Config;
+    std::int32_t Selected = 0;
+    std::int32_t Down = 0;
+    Bitmap NormalImage;
+    Bitmap HotImage;
+    Bitmap DownImage;
+    Bitmap Picture;
+    bool HasPicture = false;
+    bool Framed = false;
+    QSize ControlSize;
+    bool ShowHint = false;
+    QString Hint;
+    bool Rendered = false;
+    TTemplateConfig RenderedTemplate;
+    TButtonConfig RenderedConfig;
+    FileStamp RenderedNormalIcon;
+    FileStamp RenderedHotIcon;
+};
+
 // Everything a canvas button is and decides, without the widget: its own
 // copies of the template and of the settings, its three rendered state
 // images, its selection and latch flags, and the picture it currently shows
@@ -67,6 +91,11 @@ public:
     // on a blank (white) picture of the control's size.
     void DrawSelectionFrame();
 
+    // The button as it is, and the button put back as it was: a change the
+    // memory cannot finish is undone without drawing anything again.
+    WebButtonKept Keep() const;
+    void PutBack(WebButtonKept&& kept) noexcept;
+
     // What the control shows. HasPicture() is false after the picture was
     // cleared and nothing replaced it; the control then keeps its size.
     const Bitmap& Picture() const { return picture_; }
@@ -83,9 +112,10 @@ protected:
     virtual void PictureChanged() {}
 
 private:
-    void setPicture(const Bitmap& image);
-    void drawFrame();
-    void clearPicture();
+    // Shows image (none: no picture), framed or not.
+    void showPicture(const Bitmap* image, bool framed);
+    // A white picture of the control's size, for a frame without a state.
+    Bitmap blankPicture() const;
 
     Bitmap picture_;
     bool hasPicture_ = false;

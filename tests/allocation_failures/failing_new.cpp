@@ -9,12 +9,17 @@ namespace {
 // allocation of the program.
 thread_local std::size_t failFrom = 0;
 thread_local int refusedCount = 0;
+thread_local int grantedLeft = 0;
 
 void* Allocate(std::size_t bytes)
 {
     if (failFrom != 0 && bytes >= failFrom) {
-        ++refusedCount;
-        throw std::bad_alloc();
+        if (grantedLeft > 0) {
+            --grantedLeft;
+        } else {
+            ++refusedCount;
+            throw std::bad_alloc();
+        }
     }
     if (void* p = std::malloc(bytes ? bytes : 1))
         return p;
@@ -32,9 +37,14 @@ void* AllocateOrNull(std::size_t bytes) noexcept
 
 } // namespace
 
-FailingNew::FailingNew(std::size_t minBytes)
+FailingNew::FailingNew(std::size_t minBytes) : FailingNew(minBytes, 0)
+{
+}
+
+FailingNew::FailingNew(std::size_t minBytes, int granted)
 {
     refusedCount = 0;
+    grantedLeft = granted;
     failFrom = minBytes ? minBytes : 1;
 }
 

@@ -13,6 +13,9 @@ public:
     // From now on every operator new on this thread of at least minBytes
     // throws std::bad_alloc.
     explicit FailingNew(std::size_t minBytes);
+    // The same once granted such allocations have been made: a command
+    // that runs out of memory at every step it could in turn.
+    FailingNew(std::size_t minBytes, int granted);
     ~FailingNew();
     FailingNew(const FailingNew&) = delete;
     FailingNew& operator=(const FailingNew&) = delete;

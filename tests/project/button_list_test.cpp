@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace fixtures;
 
 namespace {
@@ -95,3 +97,69 @@ TEST(ButtonList, FirstSelectedFollowsTheOrder)
 }
 
 } // namespace
+
+// Every way a command changes the list, taken back: the order, the buttons
+// (the very same objects), their settings, selection, latch and the
+// pictures they show come back; kept, the change stands.
+TEST(ButtonList, AChangeIsPutBackWholeOrKept)
+{
+    const struct {
+        const char* name;
+        std::function<void(TButtonList&)> change;
+        const char* kept;
+    } cases[] = {
+        {"delete", [](TButtonList& l) { l.deleteSelected(); }, "aD"},
+        {"move up", [](TButtonList& l) { l.moveSelectedUp(); }, "BCad"},
+        {"move down", [](TButtonList& l) { l.moveSelectedDown(); }, "adBC"},
+        {"clear", [](TButtonList& l) { l.clear(); }, ""},
+        {"append", [](TButtonList& l) { FillList(l, "xY"); }, "aBCdxY"},
+        {"replace",
+         [](TButtonList& l) {
+             TButtonList other;
+             FillList(other, "Qr");
+             l.replaceWith(other);
+         },
+         "Qr"},
+        {"delete then add",
+         [](TButtonList& l) {
+             l.deleteSelected();
+             FillList(l, "z");
+         },
+         "aDz"},
+        {"edit, select, latch",
+         [](TButtonList& l) {
+             for (WebButtonModel* b : l.buttons()) {
+                 b->Config.Text = QStringLiteral("E");
+                 b->Selected = 0;
+                 b->Down = -1;
+                 b->ShowIdleState();
+             }
+         },
+         "e*e*e*e*"},
+    };
+    for (const auto& c : cases) {
+        for (const bool keep : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (keep ? ", kept" : ", put back"));
+            TButtonList list;
+            FillList(list, "aBCd");
+            const std::vector<WebButtonModel*> before = list.buttons();
+            std::vector<Bitmap> shown;
+            for (const WebButtonModel* b : before)
+                shown.push_back(b->Picture());
+            list.beginChange();
+            c.change(list);
+            if (keep) {
+                list.keepChange();
+                EXPECT_EQ(Describe(list), c.kept);
+            } else {
+                list.putBackChange();
+                EXPECT_EQ(Describe(list), "aBCd");
+                EXPECT_EQ(list.buttons(), before);
+                for (std::size_t i = 0; i < before.size(); ++i)
+                    EXPECT_TRUE(before[i]->Picture().sharesPixelsWith(shown[i])) << i;
+            }
+            EXPECT_FALSE(list.changing());
+            ExpectLinked(list);
+        }
+    }
+}

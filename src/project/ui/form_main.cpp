@@ -335,6 +335,7 @@ void TFormMain::FormCreate()
 {
     setCaptionsAndHints();
     setFirstValues();
+    KeptToolSettings = ToolSettings();
     setWindowTitle(QStringLiteral("Zandrel - [Untitled]"));
     setupCanvas();
     connect(this, &TFormMain::startupExamplesRequested, this, &TFormMain::mnuPopupNewExamplesClick);

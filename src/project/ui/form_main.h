@@ -34,6 +34,69 @@ class TWebButton;
 struct BarSnapshot;
 struct TProject;
 
+// The bar's settings on the tool bar, as the last kept change left them.
+struct BarToolSettings {
+    int Orientation = 0;
+    int StateMode = 0;
+    bool FitToLargest = false;
+    int Spacing = 0;
+    TColor BackColor = 0;
+    // The canvas's own colour, which only the background colour command sets.
+    TColor CanvasColor = 0;
+};
+
+// What a kept change makes of the project's name and Modified mark.
+enum class ProjectMark {
+    AsShown,  // marked modified when the options window shows a selected button
+    Modified, // marked modified
+    Replaced, // a project of its own: FileName, unmodified
+};
+
+// One change of the bar (see TFormMain::TryChangeBar): what it does, and
+// what follows once it is kept.
+struct BarChange {
+    // apply edits the buttons, the list and the tool bar's controls; it
+    // draws nothing.
+    explicit BarChange(std::function<void()> apply) : Apply(std::move(apply)) {}
+    BarChange& refreshingPreview(bool refresh)
+    {
+        RefreshPreview = refresh;
+        return *this;
+    }
+    // The options window keeps what it shows.
+    BarChange& leavingOptions()
+    {
+        ShowOptions = false;
+        return *this;
+    }
+    // A change of the selection alone draws its frames itself, and the
+    // pressed picture stays: the bar is not drawn and placed afresh.
+    BarChange& selectionOnly()
+    {
+        Relayout = false;
+        return leavingOptions();
+    }
+    BarChange& markingModified()
+    {
+        Mark = ProjectMark::Modified;
+        return *this;
+    }
+    // A project of its own, named fileName (empty while untitled).
+    BarChange& replacingProject(const QString& fileName)
+    {
+        Mark = ProjectMark::Replaced;
+        FileName = fileName;
+        return *this;
+    }
+
+    std::function<void()> Apply;
+    bool Relayout = true;
+    bool RefreshPreview = false;
+    bool ShowOptions = true; // the first selected button, afterwards
+    ProjectMark Mark = ProjectMark::AsShown;
+    QString FileName;
+};
+
 // The main window: the menus, the two tool bars and the design canvas. It
 // owns the project (the button list, the theme list, the project file's
 // name) and is the hub the other windows call into. Its controls and
@@ -141,32 +204,31 @@ public:
     void RelayoutButtons(bool refreshPreview);
     // Gives the canvas buttons the leave a popup menu kept from them.
     void RecheckPointer();
+    // Shows the first selected button in the options window and, when there
+    // is one, marks the project modified, as selecting a button does.
     void ShowSelectedButtonOptions();
+    // Only the showing.
+    void LoadSelectedButtonOptions();
     void ApplyOptionsToSelected();
     // Creates a canvas button from tpl (moved in, its images are handed over)
     // and a copy of config, appends it at the tail of ButtonList and lets it
     // answer the mouse. It stays hidden, unselected and unrendered until the
     // caller selects it and lays out.
     TWebButton* AppendButton(TTemplateConfig tpl, const TButtonConfig& config);
-    // The bar's buttons as its picture budget weighs them. A command that
-    // can grow the bar changes the entries (or adds one) to weigh the bar
-    // as it would be, before anything changes.
-    std::vector<BarBudgetButton> BudgetButtons() const;
-    // Whether such a bar stays within the budget; if not, says so.
-    bool FitsBarBudget(std::span<const BarBudgetButton> buttons, bool fitToLargest);
-    // Gives every selected button its settings as edit leaves a copy of
-    // them, when the bar then stays within its budget and the memory holds
-    // its drawing (see ChangeBar); then true. Otherwise every button keeps
-    // its settings and the user has been told why.
+    // The bar's buttons as its picture budget weighs them, as they are now.
+    std::vector<BarBudgetButton> WeighedBar() const;
+    // Gives every selected button its settings as edit leaves them, through
+    // ChangeBarOrShowWhy: true when the change was kept.
     bool EditSelectedButtons(const std::function<void(TButtonConfig&)>& edit, bool refreshPreview);
-    // Runs change, which edits the buttons' settings and templates or adds
-    // buttons at the tail, and draws the bar. Should the memory run out on
-    // the way, every button goes back to its settings and template from
-    // before (added ones go), undoControls puts back what change set in
-    // the windows, the bar is drawn as it was and the user is told; then
-    // false. Modified stays as it was in that case.
-    bool ChangeBar(const std::function<void()>& change, bool refreshPreview,
-                   const std::function<void()>& undoControls = {});
+    // The one way the bar changes. Runs change.Apply, weighs the bar that
+    // results, draws it and keeps it; or, when the budget refuses it or the
+    // memory runs out on the way, puts back the buttons, their order and
+    // everything they showed, the tool bar's controls and the options
+    // window, and gives the reason; the project's name and Modified mark
+    // then stay as they were.
+    Status TryChangeBar(const BarChange& change);
+    // The same, telling the user why a change was not made.
+    bool ChangeBarOrShowWhy(const BarChange& change);
     // The first template of the first theme, null when there is none.
     const TTemplateConfig* FirstTemplateOfFirstTheme() const;
     // "Auto refresh preview" of the preview window.
@@ -185,16 +247,19 @@ public:
     // Saves the project (asking for a file name when it is untitled) and
     // says how that ended.
     SaveOutcome SaveProject();
-    // Reads the project file at path and, only when all of it is good, puts
-    // it in place of the current project: the tool bar's values, the
-    // buttons (auto-size ones sized, the first selected), the layout and
-    // the options window. Otherwise an error box names the file and the
-    // reason, and nothing changes. The file name, caption and Modified are
-    // the caller's to set.
-    bool LoadProject(const QString& path);
+    // Reads the project file at path and, only when all of it is good and
+    // fits, puts it in place of the current project, together with its name
+    // (the path, or none when untitled) and an unmodified mark: the tool
+    // bar's values, the buttons (auto-size ones sized, the first selected),
+    // the layout and the options window. Otherwise an error box names the
+    // file and the reason, and nothing changes.
+    bool LoadProject(const QString& path, bool untitled = false);
     // The project as a file stores it: the tool bar's values and copies of
     // the buttons.
     TProject CurrentProject() const;
+    // The bar's settings as the tool bar shows them, and put back into it.
+    BarToolSettings ToolSettings() const;
+    void ShowToolSettings(const BarToolSettings& settings);
     // The bar as the generators read it: the buttons in order with the
     // tool bar's state mode, orientation and spacing as they are now.
     BarSnapshot CurrentBar() const;
@@ -222,8 +287,8 @@ public:
     void GetJsCode(const QString& Folder, const QString& Prefix, bool Dom, const QString& ResDir, QString& Code,
                    QStringList* NotCopied = nullptr);
     void GetJsCodeSimple(const QString& Folder, const QString& Prefix, bool Dom, QString& Code);
-    void GetJsCodeWithMenu(const QString& Folder, const QString& Prefix, bool Dom, const QString& ResDir,
-                           QString& Code, QStringList* NotCopied = nullptr);
+    void GetJsCodeWithMenu(const QString& Folder, const QString& Prefix, bool Dom, const QString& ResDir, QString& Code,
+                           QStringList* NotCopied = nullptr);
     void GetJsMenuCode(const QString& Folder, const QString& Prefix, const QString& ResDir, QString& Code,
                        QStringList* NotCopied = nullptr);
     // The menus that buttons of the bar open but that "menu/" no longer
@@ -296,9 +361,19 @@ private:
     void setPreviewChecks(bool checked);
     void placeToolWindows();
     void setupCanvas();
-    // Builds and draws the project's bar beside the shown one and puts it in
-    // place only when all of it fits: the budget, then the memory.
-    Status ShowProject(TProject project);
+    // Puts the project in place of the shown one through TryChangeBar, its
+    // name and an unmodified mark with it.
+    Status ShowProject(TProject project, const QString& fileName);
+    // Empties the bar and puts in the default button, drawing nothing.
+    void PutDefaultButton();
+    // Places the buttons as drawn, drawing nothing.
+    void PlaceButtons();
+    // The change could not be made: everything as it was.
+    void PutBackBar();
+    // What the tool bar and the options window showed before the change
+    // being made; the options only matter when no button is selected.
+    BarToolSettings KeptToolSettings;
+    TButtonConfig KeptOptions;
     std::unique_ptr<TWebButton> MakeCanvasButton(TTemplateConfig tpl, const TButtonConfig& config);
     SaveOutcome saveProjectFile(bool alwaysAskName);
 };

@@ -1,109 +1,133 @@
-// The commands that can grow the bar weigh it against its picture budget
-// before they change anything, and draw it with a way back: a change the
-// memory cannot hold leaves the project as it was.
+// The one way the bar changes. Every command that changes the buttons, their
+// order, the list or the tool bar's settings of the bar goes through
+// TryChangeBar: the change is made, the bar it gives is weighed against its
+// picture budget, drawn and kept. When the budget refuses it or the memory
+// runs out on the way, the list puts back its buttons as they were, pictures
+// included, so nothing has to be drawn again, and the windows show what they
+// showed before.
 
 #include "project/ui/form_main.h"
 
 #include "platform/out_of_memory.h"
+#include "platform/ui/color_swatch.h"
 #include "platform/ui/desktop_services.h"
-#include "rendering/ui/web_button.h"
+#include "platform/ui/up_down.h"
+#include "platform/ui/wait_cursor.h"
+#include "project/ui/form_options.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QScrollArea>
 
 #include <new>
 
-namespace {
-
-// One button as it was before a change.
-struct KeptButton {
-    WebButtonModel* button;
-    TTemplateConfig tpl; // shares its pictures with the button's
-    TButtonConfig config;
-    std::int32_t selected;
-    std::int32_t down;
-};
-
-} // namespace
-
-std::vector<BarBudgetButton> TFormMain::BudgetButtons() const
+std::vector<BarBudgetButton> TFormMain::WeighedBar() const
 {
     std::vector<BarBudgetButton> weighed;
+    weighed.reserve(std::size_t(ButtonList.count()));
     for (const WebButtonModel* b : ButtonList.buttons())
         weighed.push_back({&b->Template, &b->Config});
     return weighed;
 }
 
-bool TFormMain::FitsBarBudget(std::span<const BarBudgetButton> buttons, bool fitToLargest)
+BarToolSettings TFormMain::ToolSettings() const
 {
-    const Status fits = CheckBarPictureBudget(buttons, fitToLargest);
-    if (!fits)
-        Desktop().showError(this, fits.message());
-    return fits.ok();
+    const QColor canvas = ButtonListArea->palette().color(QPalette::Window);
+    return {CmbOrient->currentIndex(),    CmbState->currentIndex(),
+            ChkFitToLarge->isChecked(),   UpdownSpacing->position(),
+            ShapeBackColor->brushColor(), RGBColor(canvas.red(), canvas.green(), canvas.blue())};
+}
+
+void TFormMain::ShowToolSettings(const BarToolSettings& settings)
+{
+    CmbOrient->setCurrentIndex(settings.Orientation);
+    CmbState->setCurrentIndex(settings.StateMode);
+    ChkFitToLarge->setChecked(settings.FitToLargest);
+    UpdownSpacing->setPosition(settings.Spacing);
+    ShapeBackColor->setBrushColor(settings.BackColor);
+    SetCanvasColor(settings.CanvasColor);
+    ShowMoveHints();
+}
+
+Status TFormMain::TryChangeBar(const BarChange& change)
+{
+    const WaitCursor busy;
+    try {
+        KeptOptions = FormOptions->ReadButtonConfig();
+        ButtonList.beginChange();
+    } catch (const std::bad_alloc&) {
+        return failure(kNotEnoughMemoryForChange);
+    }
+    Status made = success();
+    try {
+        change.Apply();
+        made = CheckBarPictureBudget(WeighedBar(), ChkFitToLarge->isChecked());
+        if (made && change.Relayout)
+            RelayoutButtons(false);
+    } catch (const std::bad_alloc&) {
+        made = failure(kNotEnoughMemoryForChange);
+    }
+    if (!made) {
+        PutBackBar();
+        return made;
+    }
+    ButtonList.keepChange();
+    KeptToolSettings = ToolSettings();
+
+    // Kept: the project is marked before anything else can fail.
+    const bool selection = ButtonList.firstSelected() != nullptr;
+    if (change.Mark == ProjectMark::Replaced) {
+        ProjectFileName = change.FileName;
+        ShowProjectCaption();
+        Modified = 0;
+    } else if (change.Mark == ProjectMark::Modified || (change.ShowOptions && selection)) {
+        Modified = -1;
+    }
+    if (change.ShowOptions) {
+        try {
+            LoadSelectedButtonOptions();
+        } catch (const std::bad_alloc&) {
+            // The options window shows what it showed; the change stands.
+        }
+    }
+    if (change.RefreshPreview)
+        RefreshPreview();
+    return success();
+}
+
+bool TFormMain::ChangeBarOrShowWhy(const BarChange& change)
+{
+    const Status made = TryChangeBar(change);
+    if (!made)
+        Desktop().showError(this, made.message());
+    return made.ok();
+}
+
+void TFormMain::PutBackBar()
+{
+    ButtonList.putBackChange();
+    // The buttons have their pictures back; the windows are set again,
+    // which takes little memory, and a shortage there leaves them showing
+    // what the change had set until the next command.
+    try {
+        ShowToolSettings(KeptToolSettings);
+        PlaceButtons();
+        if (ButtonList.firstSelected())
+            LoadSelectedButtonOptions();
+        else
+            FormOptions->ShowButtonConfig(KeptOptions);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 bool TFormMain::EditSelectedButtons(const std::function<void(TButtonConfig&)>& edit, bool refreshPreview)
 {
-    // The edit is made on copies and weighed first: a size or an icon that
-    // would make the bar too large changes nothing.
-    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
-    std::vector<TButtonConfig> edited;
-    edited.reserve(buttons.size());
-    std::vector<BarBudgetButton> weighed = BudgetButtons();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        edited.push_back(buttons[i]->Config);
-        weighed[i].Config = &edited[i];
-        if (buttons[i]->Selected)
-            edit(edited[i]);
-    }
-    if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
-        return false;
-    return ChangeBar(
-        [&] {
-            for (std::size_t i = 0; i < buttons.size(); ++i) {
-                if (buttons[i]->Selected)
-                    buttons[i]->Config = std::move(edited[i]);
-            }
-        },
-        refreshPreview);
-}
-
-bool TFormMain::ChangeBar(const std::function<void()>& change, bool refreshPreview,
-                          const std::function<void()>& undoControls)
-{
-    std::vector<KeptButton> kept;
-    for (WebButtonModel* b : ButtonList.buttons())
-        kept.push_back({b, b->Template, b->Config, b->Selected, b->Down});
-    const int modified = Modified;
-    try {
-        change();
-        RelayoutButtons(false);
-    } catch (const std::bad_alloc&) {
-        ButtonList.truncate(int(kept.size()));
-        for (KeptButton& k : kept) {
-            k.button->Template = std::move(k.tpl);
-            k.button->Config = std::move(k.config);
-            k.button->Selected = k.selected;
-            k.button->Down = k.down;
-        }
-        if (undoControls)
-            undoControls();
-        // The buttons drawn before the memory ran out are drawn again from
-        // their old settings, which fitted before.
-        bool redrawn = true;
-        try {
-            RelayoutButtons(false);
-        } catch (const std::bad_alloc&) {
-            redrawn = false;
-        }
-        try {
-            ShowSelectedButtonOptions();
-        } catch (const std::bad_alloc&) {
-        }
-        Modified = modified;
-        Desktop().showError(this, redrawn ? kNotEnoughMemoryForChange : kNotEnoughMemoryToRedraw);
-        return false;
-    }
-    if (refreshPreview)
-        RefreshPreview();
-    return true;
+    return ChangeBarOrShowWhy(BarChange([&] {
+                                  for (WebButtonModel* b : ButtonList.buttons()) {
+                                      if (b->Selected)
+                                          edit(b->Config);
+                                  }
+                              })
+                                  .refreshingPreview(refreshPreview)
+                                  .markingModified());
 }

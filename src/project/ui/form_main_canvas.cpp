@@ -4,11 +4,12 @@
 
 #include "project/ui/form_main.h"
 
+#include "platform/qt_color.h"
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
-#include "project/bar_layout.h"
 #include "project/bar_budget.h"
+#include "project/bar_layout.h"
 #include "project/bar_relayout.h"
 #include "project/button_auto_size.h"
 #include "project/button_mouse.h"
@@ -17,7 +18,6 @@
 #include "rendering/color_adjust.h"
 #include "rendering/ui/web_button.h"
 #include "web/ui/form_preview.h"
-#include "platform/qt_color.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,14 +73,19 @@ std::unique_ptr<TWebButton> TFormMain::MakeCanvasButton(TTemplateConfig tpl, con
     connect(widget, &TWebButton::mouseLeft, this, [](TWebButton* b) { ButtonMouseLeave(*b); });
     connect(widget, &TWebButton::mousePressed, this,
             [this](TWebButton* b, Qt::MouseButton which, Qt::KeyboardModifiers modifiers) {
-                if (which == Qt::LeftButton && b->ListNode && ButtonLeftPress(*b->ListNode, modifiers))
+                if (which != Qt::LeftButton || !b->ListNode)
+                    return;
+                // Selecting draws a frame, which takes a picture of its own.
+                bool pressed = false;
+                ChangeBarOrShowWhy(
+                    BarChange([&] { pressed = ButtonLeftPress(*b->ListNode, modifiers); }).selectionOnly());
+                if (pressed)
                     ShowSelectedButtonOptions();
             });
-    connect(widget, &TWebButton::mouseReleased, this,
-            [](TWebButton* b, Qt::MouseButton which, Qt::KeyboardModifiers) {
-                if (which == Qt::LeftButton)
-                    ButtonLeftRelease(*b);
-            });
+    connect(widget, &TWebButton::mouseReleased, this, [](TWebButton* b, Qt::MouseButton which, Qt::KeyboardModifiers) {
+        if (which == Qt::LeftButton)
+            ButtonLeftRelease(*b);
+    });
     return button;
 }
 
@@ -92,9 +97,23 @@ void TFormMain::RecheckPointer()
 
 void TFormMain::RelayoutButtons(bool refreshPreview)
 {
+    // Draws what changed; the buttons are then placed as drawn.
+    RelayoutBar(ButtonList.buttons(), ChkFitToLarge->isChecked(), OrientationOfIndex(CmbOrient->currentIndex()),
+                UpdownSpacing->position());
+    PlaceButtons();
+    if (refreshPreview)
+        RefreshPreview();
+}
+
+void TFormMain::PlaceButtons()
+{
     const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
-    const BarPlacement placement = RelayoutBar(buttons, ChkFitToLarge->isChecked(),
-                                               OrientationOfIndex(CmbOrient->currentIndex()), UpdownSpacing->position());
+    std::vector<QSize> sizes;
+    sizes.reserve(buttons.size());
+    for (const WebButtonModel* b : buttons)
+        sizes.emplace_back(b->Config.renderWidth(), b->Config.renderHeight());
+    const BarPlacement placement =
+        PlaceBar(sizes, OrientationOfIndex(CmbOrient->currentIndex()), UpdownSpacing->position());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (TWebButton* widget = CanvasButton(buttons[i])) {
             widget->move(placement.positions[i]);
@@ -103,31 +122,38 @@ void TFormMain::RelayoutButtons(bool refreshPreview)
     }
     // The canvas scrolls when the bar is larger than its visible part.
     ButtonListArea->setMinimumSize(placement.extent);
-
-    if (refreshPreview)
-        RefreshPreview();
 }
 
 void TFormMain::ShowSelectedButtonOptions()
+{
+    if (!ButtonList.firstSelected())
+        return;
+    LoadSelectedButtonOptions();
+    Modified = -1;
+}
+
+void TFormMain::LoadSelectedButtonOptions()
 {
     const WebButtonModel* source = ButtonList.firstSelected();
     if (!source)
         return;
     FormOptions->ShowButtonConfig(source->Config);
     FormOptions->ShowMenuPageForOrientation(CmbOrient->currentIndex());
-    Modified = -1;
 }
 
 void TFormMain::ApplyOptionsToSelected()
 {
-    const int modified = Modified;
-    const bool changed =
-        EditSelectedButtons([](TButtonConfig& c) { FormOptions->ApplyOptionsTo(c); }, AutoRefreshPreview());
-    ShowSelectedButtonOptions();
-    Modified = changed ? -1 : modified;
+    EditSelectedButtons([](TButtonConfig& c) { FormOptions->ApplyOptionsTo(c); }, AutoRefreshPreview());
 }
 
 void TFormMain::CreateDefaultButton()
+{
+    // Without a template there is no button to make, and no page to show.
+    const bool made = FirstTemplateOfFirstTheme() != nullptr;
+    ChangeBarOrShowWhy(BarChange([this] { PutDefaultButton(); }).refreshingPreview(made));
+}
+
+void TFormMain::PutDefaultButton()
 {
     ButtonList.clear();
     const TTemplateConfig* tpl = FirstTemplateOfFirstTheme();
@@ -137,19 +163,9 @@ void TFormMain::CreateDefaultButton()
     config.BackColor = ShapeBackColor->brushColor();
     config.StateMode = CmbState->currentIndex();
     config.setColorSettings(TemplateColorSettings(*tpl));
-
-    const BarBudgetButton weighed[] = {{tpl, &config}};
-    if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
-        return;
-    if (!ChangeBar(
-            [&] {
-                TWebButton* button = AppendButton(*tpl, config);
-                button->Selected = -1;
-                button->Down = 0;
-            },
-            true))
-        return;
-    ShowSelectedButtonOptions();
+    TWebButton* button = AppendButton(*tpl, config);
+    button->Selected = -1;
+    button->Down = 0;
 }
 
 void TFormMain::TbnAddImageClick()
@@ -196,74 +212,55 @@ void TFormMain::TbnAddImageClick()
     if (config.AutoSize)
         SizeToContent(config);
 
-    std::vector<BarBudgetButton> weighed = BudgetButtons();
-    weighed.push_back({tpl, &config});
-    if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
-        return;
-
     // The tail's template: copied before the list grows.
     TTemplateConfig added = *tpl;
-    if (!ChangeBar(
-            [&] {
-                for (WebButtonModel* b : ButtonList.buttons()) {
-                    b->Selected = 0;
-                    b->Down = 0;
-                }
-                TWebButton* button = AppendButton(std::move(added), config);
-                button->Selected = -1;
-                button->Down = 0;
-            },
-            AutoRefreshPreview()))
-        return;
-    ShowSelectedButtonOptions();
+    ChangeBarOrShowWhy(BarChange([&] {
+                           for (WebButtonModel* b : ButtonList.buttons()) {
+                               b->Selected = 0;
+                               b->Down = 0;
+                           }
+                           TWebButton* button = AppendButton(std::move(added), config);
+                           button->Selected = -1;
+                           button->Down = 0;
+                       }).refreshingPreview(AutoRefreshPreview()));
 }
 
 void TFormMain::TbnDeleteImageClick()
 {
-    ButtonList.deleteSelected();
-    RelayoutButtons(AutoRefreshPreview());
-    ShowSelectedButtonOptions();
+    ChangeBarOrShowWhy(BarChange([this] { ButtonList.deleteSelected(); }).refreshingPreview(AutoRefreshPreview()));
 }
 
 void TFormMain::TbnMoveUpClick()
 {
     if (ButtonList.empty())
         return;
-    ButtonList.moveSelectedUp();
-    RelayoutButtons(AutoRefreshPreview());
-    ShowSelectedButtonOptions();
+    ChangeBarOrShowWhy(BarChange([this] { ButtonList.moveSelectedUp(); }).refreshingPreview(AutoRefreshPreview()));
 }
 
 void TFormMain::TbnMoveDownClick()
 {
     if (ButtonList.empty())
         return;
-    ButtonList.moveSelectedDown();
-    RelayoutButtons(AutoRefreshPreview());
-    ShowSelectedButtonOptions();
+    ChangeBarOrShowWhy(BarChange([this] { ButtonList.moveSelectedDown(); }).refreshingPreview(AutoRefreshPreview()));
 }
 
 void TFormMain::CmbStateChange()
 {
-    const int before = ButtonList.empty() ? CmbState->currentIndex() : ButtonList.button(0)->Config.StateMode;
-    if (!ChangeBar(
-            [&] {
-                for (WebButtonModel* b : ButtonList.buttons()) {
-                    b->Config.StateMode = CmbState->currentIndex();
-                    b->Down = 0;
-                }
-            },
-            AutoRefreshPreview(), [&] { CmbState->setCurrentIndex(before); }))
-        return;
     // The state mode is stored in the project.
-    Modified = -1;
+    ChangeBarOrShowWhy(BarChange([this] {
+                           for (WebButtonModel* b : ButtonList.buttons()) {
+                               b->Config.StateMode = CmbState->currentIndex();
+                               b->Down = 0;
+                           }
+                       })
+                           .refreshingPreview(AutoRefreshPreview())
+                           .leavingOptions()
+                           .markingModified());
 }
 
 void TFormMain::CmbOrientChange()
 {
-    ShowMoveHints();
-    RelayoutButtons(AutoRefreshPreview());
-    ShowSelectedButtonOptions();
+    ChangeBarOrShowWhy(BarChange([this] { ShowMoveHints(); }).refreshingPreview(AutoRefreshPreview()));
 }
 
 void TFormMain::ShowMoveHints()
@@ -278,18 +275,16 @@ void TFormMain::ShapeBackColorMouseUp()
     const std::optional<TColor> chosen = Desktop().color(this, ShapeBackColor->brushColor());
     if (!chosen)
         return;
-    const TColor before = ShapeBackColor->brushColor();
-    ShapeBackColor->setBrushColor(*chosen);
-    if (!ChangeBar(
-            [&] {
-                for (WebButtonModel* b : ButtonList.buttons())
-                    b->Config.BackColor = *chosen;
-            },
-            AutoRefreshPreview(), [&] { ShapeBackColor->setBrushColor(before); }))
-        return;
-    SetCanvasColor(*chosen);
     // The background colour is stored in the project.
-    Modified = -1;
+    ChangeBarOrShowWhy(BarChange([&] {
+                           ShapeBackColor->setBrushColor(*chosen);
+                           SetCanvasColor(*chosen);
+                           for (WebButtonModel* b : ButtonList.buttons())
+                               b->Config.BackColor = *chosen;
+                       })
+                           .refreshingPreview(AutoRefreshPreview())
+                           .leavingOptions()
+                           .markingModified());
 }
 
 void TFormMain::SetCanvasColor(TColor color)
@@ -302,23 +297,14 @@ void TFormMain::SetCanvasColor(TColor color)
 
 void TFormMain::ChkFitToLargeClick()
 {
-    // Fitting to the largest button draws every button at its size.
-    const bool fit = ChkFitToLarge->isChecked();
-    const auto undo = [&] { ChkFitToLarge->setChecked(!fit); };
-    if (!FitsBarBudget(BudgetButtons(), fit)) {
-        undo();
-        return;
-    }
-    if (!ChangeBar([] {}, AutoRefreshPreview(), undo))
-        return;
+    // Fitting to the largest button draws every button at its size, and
     // "Size fit to largest" is stored in the project.
-    Modified = -1;
+    ChangeBarOrShowWhy(BarChange([] {}).refreshingPreview(AutoRefreshPreview()).leavingOptions().markingModified());
 }
 
 void TFormMain::UpdownSpacingClick()
 {
-    RelayoutButtons(AutoRefreshPreview());
-    ShowSelectedButtonOptions();
+    ChangeBarOrShowWhy(BarChange([] {}).refreshingPreview(AutoRefreshPreview()));
 }
 
 void TFormMain::EdtSpacingKeyUp()
@@ -328,7 +314,6 @@ void TFormMain::EdtSpacingKeyUp()
     const std::optional<int> spacing = ParseSpacingText(EdtSpacing->text());
     if (!spacing)
         return;
-    UpdownSpacing->setPosition(*spacing);
-    RelayoutButtons(AutoRefreshPreview());
-    ShowSelectedButtonOptions();
+    ChangeBarOrShowWhy(
+        BarChange([&] { UpdownSpacing->setPosition(*spacing); }).refreshingPreview(AutoRefreshPreview()));
 }

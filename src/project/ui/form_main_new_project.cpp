@@ -19,19 +19,19 @@ void TFormMain::mnuPopupNewBlankClick()
 {
     if (!ConfirmSaveBeforeDiscard(this, Modified != 0, [this] { return SaveProject(); }))
         return;
-    ButtonList.clear();
-    CmbOrient->setCurrentIndex(0);
-    CmbState->setCurrentIndex(2);
-    ChkFitToLarge->setChecked(false);
-    ShapeBackColor->setBrushColor(clWhite);
-    UpdownSpacing->setPosition(0);
-    ShowMoveHints();
-    FormOptions->ResetToNewProjectDefaults();
-    CreateDefaultButton();
-
-    ProjectFileName.clear();
-    ShowProjectCaption();
-    Modified = 0;
+    ChangeBarOrShowWhy(BarChange([this] {
+                           BarToolSettings settings = ToolSettings();
+                           settings.Orientation = 0;
+                           settings.StateMode = 2;
+                           settings.FitToLargest = false;
+                           settings.Spacing = 0;
+                           settings.BackColor = clWhite;
+                           ShowToolSettings(settings);
+                           FormOptions->ResetToNewProjectDefaults();
+                           PutDefaultButton();
+                       })
+                           .refreshingPreview(true)
+                           .replacingProject(QString()));
 }
 
 void TFormMain::mnuPopupNewExamplesClick()
@@ -55,9 +55,6 @@ void TFormMain::mnuPopupNewExamplesClick()
         Desktop().showError(this, written.message());
 
     // Gone since the list was read: nothing to open, nothing changes.
-    if (!QFileInfo(path).isFile() || !LoadProject(path))
-        return;
-    ProjectFileName.clear();
-    ShowProjectCaption();
-    Modified = 0;
+    if (QFileInfo(path).isFile())
+        LoadProject(path, true);
 }

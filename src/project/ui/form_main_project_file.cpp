@@ -4,10 +4,10 @@
 
 #include "project/ui/form_main.h"
 
+#include "platform/out_of_memory.h"
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
-#include "platform/out_of_memory.h"
 #include "project/bar_budget.h"
 #include "project/bar_relayout.h"
 #include "project/button_auto_size.h"
@@ -104,29 +104,27 @@ void TFormMain::TbnOpenClick()
     if (!ConfirmSaveBeforeDiscard(this, Modified != 0, [this] { return SaveProject(); }))
         return;
     const QString path = Desktop().openFileName(this, ProjectFileRequest());
-    if (path.isEmpty() || !LoadProject(path))
-        return;
-    ProjectFileName = path;
-    ShowProjectCaption();
-    Modified = 0;
+    if (!path.isEmpty())
+        LoadProject(path);
 }
 
-bool TFormMain::LoadProject(const QString& path)
+bool TFormMain::LoadProject(const QString& path, bool untitled)
 {
     Result<TProject> project = LoadProjectFile(path);
-    const Status shown = project ? ShowProject(std::move(project).value()) : Status(project.error());
+    const Status shown =
+        project ? ShowProject(std::move(project).value(), untitled ? QString() : path) : Status(project.error());
     if (!shown) {
-        Desktop().showError(this, QStringLiteral("The project file \"%1\" cannot be opened.\n%2")
-                                      .arg(QDir::toNativeSeparators(path), shown.message()));
+        Desktop().showError(this,
+                            QStringLiteral("The project file \"%1\" cannot be opened.\n%2")
+                                .arg(QDir::toNativeSeparators(path), shown.message()));
         return false;
     }
     return true;
 }
 
-Status TFormMain::ShowProject(TProject project)
+Status TFormMain::ShowProject(TProject project, const QString& fileName)
 {
     const bool fitToLargest = project.FitToLargest != 0;
-    const auto orientation = OrientationOfIndex(project.Orientation);
     for (TProjectButton& b : project.Buttons) {
         if (b.Config.AutoSize)
             SizeToContent(b.Config);
@@ -134,39 +132,23 @@ Status TFormMain::ShowProject(TProject project)
     // Copies of one picture, as buttons given one template were saved, are
     // held once.
     SharePictures(project);
-    std::vector<BarBudgetButton> weighed;
-    for (const TProjectButton& b : project.Buttons)
-        weighed.push_back({&b.Template, &b.Config});
-    if (const Status fits = CheckBarPictureBudget(weighed, fitToLargest); !fits)
-        return fits;
-
-    // The new bar is built and drawn beside the shown one, which it
-    // replaces only when all of it is there: running out of memory on the
-    // way leaves the current project as it was.
-    TButtonList bar;
-    const Status drawn = CatchingOutOfMemory([&]() -> Status {
-        for (TProjectButton& b : project.Buttons) {
-            WebButtonModel* button = bar.append(MakeCanvasButton(std::move(b.Template), b.Config))->Button;
-            button->Selected = bar.count() == 1 ? -1 : 0;
-            button->Down = 0;
-        }
-        RelayoutBar(bar.buttons(), fitToLargest, orientation, project.Spacing);
-        return success();
-    });
-    if (!drawn)
-        return drawn;
-
-    ButtonList.swap(bar);
-    bar.clear();
-    CmbOrient->setCurrentIndex(project.Orientation);
-    CmbState->setCurrentIndex(project.StateMode);
-    ChkFitToLarge->setChecked(fitToLargest);
-    UpdownSpacing->setPosition(project.Spacing);
-    ShapeBackColor->setBrushColor(project.BackColor);
-    ShowMoveHints();
-    // Drawn already: this only places the buttons.
-    RelayoutButtons(false);
-    ShowSelectedButtonOptions();
-    RefreshPreview();
-    return success();
+    return TryChangeBar(BarChange([&] {
+                            TButtonList bar;
+                            for (TProjectButton& b : project.Buttons) {
+                                WebButtonModel* button =
+                                    bar.append(MakeCanvasButton(std::move(b.Template), b.Config))->Button;
+                                button->Selected = bar.count() == 1 ? -1 : 0;
+                                button->Down = 0;
+                            }
+                            ButtonList.replaceWith(bar);
+                            BarToolSettings settings = ToolSettings();
+                            settings.Orientation = project.Orientation;
+                            settings.StateMode = project.StateMode;
+                            settings.FitToLargest = fitToLargest;
+                            settings.Spacing = project.Spacing;
+                            settings.BackColor = project.BackColor;
+                            ShowToolSettings(settings);
+                        })
+                            .refreshingPreview(true)
+                            .replacingProject(fileName));
 }

@@ -69,24 +69,10 @@ void TFormMain::mnuAddThemeClick()
 
 void TFormMain::ApplyTemplateToSelectedButtons(const TTemplateConfig& tpl)
 {
-    std::vector<BarBudgetButton> weighed = BudgetButtons();
-    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i]->Selected)
-            weighed[i].Template = &tpl;
-    }
-    if (!FitsBarBudget(weighed, ChkFitToLarge->isChecked()))
-        return;
     // The buttons share the template's pictures: giving it to fifty
     // buttons holds them once.
-    if (!ChangeBar(
-            [&] {
-                if (TemplateTargets) {
-                    const std::vector<ButtonTemplateTarget> targets = TemplateTargets();
-                    ApplyTemplateToSelected(tpl, targets);
-                }
-            },
-            true))
-        return;
-    ShowSelectedButtonOptions();
+    ChangeBarOrShowWhy(BarChange([&] {
+                           if (TemplateTargets)
+                               ApplyTemplateToSelected(tpl, TemplateTargets());
+                       }).refreshingPreview(true));
 }

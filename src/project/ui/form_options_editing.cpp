@@ -18,7 +18,6 @@ void TFormOptions::editSelected(SizeRule size, const std::function<void(TButtonC
     if (!FormMain)
         return;
     const bool autoSize = size == SizeRule::FollowsContent && ChkAutosize->isChecked();
-    const int modified = FormMain->Modified;
     const bool changed = FormMain->EditSelectedButtons(
         [&](TButtonConfig& c) {
             write(c);
@@ -28,18 +27,15 @@ void TFormOptions::editSelected(SizeRule size, const std::function<void(TButtonC
             }
         },
         FormMain->AutoRefreshPreview());
-    if (changed)
-        FormMain->ShowSelectedButtonOptions();
-    else
+    if (!changed)
         showButtonsAgain();
-    FormMain->Modified = changed ? -1 : modified;
 }
 
 void TFormOptions::showButtonsAgain()
 {
     // The window goes back to what the buttons hold, the size controls
     // with their box (an auto size click switched them before the edit).
-    FormMain->ShowSelectedButtonOptions();
+    FormMain->LoadSelectedButtonOptions();
     setSizeControlsEnabled(!ChkAutosize->isChecked());
 }
 

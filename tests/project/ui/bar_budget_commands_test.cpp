@@ -208,7 +208,7 @@ TEST_F(BarBudgetCommands, RunningOutOfMemoryWhileTheOpenedBarIsDrawnKeepsTheProj
 }
 
 // The same for an edit of many buttons: those drawn before the memory ran
-// out are drawn again from their old settings.
+// out get back the pictures they had, without being drawn again.
 TEST_F(BarBudgetCommands, RunningOutOfMemoryInAnEditPutsTheBarBack)
 {
     if (!kAddressSpaceCanBeLimited)
@@ -229,6 +229,7 @@ TEST_F(BarBudgetCommands, RunningOutOfMemoryInAnEditPutsTheBarBack)
     const WebButtonModel* last = FormMain->ButtonList.button(19);
     const QSize drawn(first->NormalImage.width(), first->NormalImage.height());
     const int firstRenders = first->RenderCount();
+    const Bitmap firstNormal = first->NormalImage;
     const int lastRenders = last->RenderCount();
 
     const int status = RunInChildShortOfMemory(64 << 20, [&] {
@@ -240,8 +241,10 @@ TEST_F(BarBudgetCommands, RunningOutOfMemoryInAnEditPutsTheBarBack)
             kept = kept && b->Config == before[std::size_t(i)] && b->Selected;
         }
         // The memory ran out part of the way: the first button was drawn
-        // with the edit, then again as it was; the last one never.
-        kept = kept && first->RenderCount() == firstRenders + 2 && last->RenderCount() == lastRenders;
+        // with the edit, then given back the pictures it had; the last one
+        // was never drawn.
+        kept = kept && first->RenderCount() == firstRenders + 1 && last->RenderCount() == lastRenders;
+        kept = kept && first->NormalImage.sharesPixelsWith(firstNormal);
         kept = kept && QSize(first->NormalImage.width(), first->NormalImage.height()) == drawn;
         kept = kept && w.UpDownWidth->position() == before[0].Width && w.UpDownWidth->isEnabled();
         return !kept ? 1 : lastMessage() == kNotEnoughMemoryForChange ? 0 : 2;
