@@ -281,8 +281,19 @@ Result<TBtnMenu> ReadMenuFile(const QString& folder, const QString& name)
     if (!IsValidFileName(name))
         return invalidName(name);
     const QString path = FindFileIgnoringCase(folder, name + kFileSuffix);
-    if (path.isEmpty())
-        return failure(QStringLiteral("The menu \"%1\" does not exist.").arg(name));
+    if (path.isEmpty()) {
+        // A folder or a pipe in the file's place is no missing menu: saving
+        // the menu anew there would fail as well.
+        const QString entry = FindEntryIgnoringCase(folder, name + kFileSuffix);
+        if (entry.isEmpty())
+            return failure(QStringLiteral("The menu \"%1\" does not exist.").arg(name));
+        const QFileInfo info(entry);
+        const QString kind = info.isDir()      ? QStringLiteral("a folder")
+                             : info.exists() ? QStringLiteral("a pipe, device or socket")
+                                             : QStringLiteral("a link to nothing");
+        return failure(QStringLiteral("The menu \"%1\" cannot be read: \"%2\" is %3, not a menu file.")
+                           .arg(name, QDir::toNativeSeparators(entry), kind));
+    }
     const Result<QByteArray> bytes = ReadWholeFile(path, kMaxMenuFileBytes);
     if (!bytes)
         return failure(QStringLiteral("The menu file \"%1\" cannot be read: %2")
@@ -294,7 +305,7 @@ Result<TBtnMenu> ReadMenuFile(const QString& folder, const QString& name)
 
 QString MenuFileProblem(const QString& folder, const QString& name)
 {
-    if (!IsValidFileName(name) || FindFileIgnoringCase(folder, name + kFileSuffix).isEmpty())
+    if (!IsValidFileName(name) || FindEntryIgnoringCase(folder, name + kFileSuffix).isEmpty())
         return {};
     const Result<TBtnMenu> read = ReadMenuFile(folder, name);
     return read ? QString() : read.message();

@@ -34,8 +34,9 @@ Status WriteMenuFile(const QString& folder, const TBtnMenu& menu);
 // file's "Name" key, not from the file name.
 Result<TBtnMenu> ReadMenuFile(const QString& folder, const QString& name);
 // Why the menu called name cannot be read from folder although its file is
-// there (the message names the file and gives the reason); empty when it
-// reads, and when there is no such file: that menu is missing, not broken.
+// there, or something else (a folder, a pipe) stands in its place (the
+// message names the entry and gives the reason); empty when it reads, and
+// when there is no such entry: that menu is missing, not broken.
 QString MenuFileProblem(const QString& folder, const QString& name);
 // Deletes the file of the menu called name from folder; success when it is
 // gone, including when there was none.

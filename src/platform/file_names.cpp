@@ -63,3 +63,20 @@ QString FindFileIgnoringCase(const QString& folder, const QString& fileName)
     }
     return {};
 }
+
+QString FindEntryIgnoringCase(const QString& folder, const QString& fileName)
+{
+    if (!IsValidFileName(fileName))
+        return {};
+    const QDir dir(folder);
+    const QString exact = dir.filePath(fileName);
+    if (QFileInfo(exact).exists() || QFileInfo(exact).isSymLink())
+        return exact;
+    QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& candidate : names) {
+        if (candidate.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(candidate);
+    }
+    return {};
+}

@@ -31,3 +31,8 @@ QString TrimBlanksAndControls(const QString& text);
 // is taken. Empty when there is no such file or fileName is not a valid
 // file name. folder may end in "/" or not.
 QString FindFileIgnoringCase(const QString& folder, const QString& fileName);
+
+// As FindFileIgnoringCase, for an entry of any kind: a folder, a pipe, a
+// device or a broken link as well as a file. Nothing is opened: for telling
+// what stands in a file's place.
+QString FindEntryIgnoringCase(const QString& folder, const QString& fileName);

@@ -75,8 +75,9 @@ QString MissingMenusReport(const QStringList& names, const MenuProblemFinder& pr
     }
     QStringList parts;
     if (!unreadable.isEmpty())
-        parts << QStringLiteral("These popup menu files cannot be read: their buttons open an empty menu.\n\n%1\n\n"
-                                "Make the files readable again, or choose another menu for these buttons.")
+        parts << QStringLiteral("These popup menus cannot be read: their buttons open an empty menu.\n\n%1\n\n"
+                                "Choose another menu for these buttons, or put a readable menu file in the place "
+                                "of each one named above.")
                      .arg(unreadable.join(QLatin1Char('\n')));
     if (!missing.isEmpty())
         parts << QStringLiteral("These popup menus are missing: their buttons open an empty menu.\n\n%1\n\n"

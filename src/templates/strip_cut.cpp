@@ -36,6 +36,11 @@ Result<Bitmap> LoadStripFile(const QString& path)
         const Result<QByteArray> bytes = ReadWholeFile(path, kMaxStripFileBytes);
         if (!bytes)
             return cannotRead(bytes.message());
+        // A JPEG or PNG picked here is no damaged bitmap: say what is taken.
+        if (!bytes->isEmpty() && !bytes->startsWith("BM"))
+            return failure(QStringLiteral("The file \"%1\" is not a BMP file. Only Windows bitmap files (*.bmp) can "
+                                          "be loaded as a template's bitmap strip.")
+                               .arg(shown));
         // Every state cut from the strip must be one a template file can hold.
         PictureBudget budget = StateImageBudget();
         Result<Bitmap> decoded = DecodeBmp(*bytes, budget);

@@ -88,8 +88,10 @@ TEST(BarSnapshot, NamesEveryMissingMenuOnce)
     EXPECT_TRUE(MissingMenusReport({}).isEmpty());
 }
 
-// A menu whose file is there but cannot be read is not missing: the report
-// names the file and the reason, and does not ask to create the menu again.
+// A menu whose file is there but cannot be read is not missing, nor is one
+// with a folder or a pipe in its file's place: the report names the entry
+// and the reason, and does not ask to create the menu again (saving it
+// would fail on what is in the way).
 TEST(BarSnapshot, TellsAMenuFileThatCannotBeReadApartFromAMissingMenu)
 {
     using fixtures::MenuButton;
@@ -99,33 +101,43 @@ TEST(BarSnapshot, TellsAMenuFileThatCannotBeReadApartFromAMissingMenu)
     ASSERT_TRUE(WriteMenuFile(MenuFolder(), there).ok());
     const QString tooLarge = folder.path() + QStringLiteral("menu/Large.ini");
     ASSERT_TRUE(MakeSparseFile(tooLarge, 5 * 1024 * 1024));
-    ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("menu/folder.ini")));
+    const QString folderInPlace = folder.path() + QStringLiteral("menu/Example documents.ini");
+    ASSERT_TRUE(QDir().mkpath(folderInPlace));
+    const QString pipeInPlace = folder.path() + QStringLiteral("menu/Piped.ini");
+    ASSERT_TRUE(MakePipe(pipeInPlace));
 
     const BarSnapshot bar = fixtures::Bar(
         1, {MenuButton(QStringLiteral("a"), QStringLiteral("there")), MenuButton(QStringLiteral("b"), QStringLiteral("large")),
-            MenuButton(QStringLiteral("c"), QStringLiteral("gone")), MenuButton(QStringLiteral("d"), QStringLiteral("folder"))});
+            MenuButton(QStringLiteral("c"), QStringLiteral("gone")),
+            MenuButton(QStringLiteral("d"), QStringLiteral("example documents")),
+            MenuButton(QStringLiteral("e"), QStringLiteral("Piped"))});
     const QStringList names = MissingMenus(bar, LoadMenuFromMenuFolder);
-    ASSERT_EQ(names, (QStringList{"large", "gone", "folder"}));
+    ASSERT_EQ(names, (QStringList{"large", "gone", "example documents", "Piped"}));
 
     const struct {
         const char* name;
-        QString problem; // empty: missing
+        QString entry; // empty: missing
+        const char* reason;
     } cases[] = {
-        {"there", QString()},
-        {"gone", QString()},
-        {"folder", QString()}, // a folder is no menu file
-        {"large", QDir::toNativeSeparators(tooLarge)},
+        {"there", QString(), nullptr},
+        {"gone", QString(), nullptr},
+        {"large", QDir::toNativeSeparators(tooLarge), "too large"},
+        {"example documents", QDir::toNativeSeparators(folderInPlace), "is a folder, not a menu file"},
+        {"Piped", QDir::toNativeSeparators(pipeInPlace), "is a pipe, device or socket, not a menu file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString problem = MenuProblemInMenuFolder(QString::fromLatin1(c.name));
-        if (c.problem.isEmpty()) {
+        if (c.entry.isEmpty()) {
             EXPECT_EQ(problem, QString());
             continue;
         }
-        EXPECT_TRUE(problem.contains(c.problem)) << problem.toStdString();
-        EXPECT_TRUE(problem.contains(QStringLiteral("too large"))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(c.entry)) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QString::fromLatin1(c.reason))) << problem.toStdString();
     }
+    EXPECT_EQ(MenuProblemInMenuFolder(QStringLiteral("example documents")),
+              QStringLiteral("The menu \"example documents\" cannot be read: \"%1\" is a folder, not a menu file.")
+                  .arg(QDir::toNativeSeparators(folderInPlace)));
 
     const QString report = MissingMenusReport(names, MenuProblemInMenuFolder);
     const qsizetype unreadable = report.indexOf(QStringLiteral("cannot be read"));
@@ -137,8 +149,11 @@ TEST(BarSnapshot, TellsAMenuFileThatCannotBeReadApartFromAMissingMenu)
     const QString missingPart = report.mid(missing, unreadable > missing ? unreadable - missing : -1);
     EXPECT_TRUE(unreadablePart.contains(QDir::toNativeSeparators(tooLarge))) << report.toStdString();
     EXPECT_FALSE(unreadablePart.contains(QStringLiteral("create the menus again"))) << report.toStdString();
-    EXPECT_TRUE(missingPart.contains(QStringLiteral("\"gone\"\n\"folder\""))) << report.toStdString();
-    EXPECT_FALSE(missingPart.contains(QStringLiteral("large"), Qt::CaseInsensitive)) << report.toStdString();
+    EXPECT_TRUE(unreadablePart.contains(QDir::toNativeSeparators(folderInPlace))) << report.toStdString();
+    EXPECT_TRUE(unreadablePart.contains(QDir::toNativeSeparators(pipeInPlace))) << report.toStdString();
+    EXPECT_TRUE(missingPart.contains(QStringLiteral("\"gone\"\n\n"))) << report.toStdString();
+    for (const char* told : {"large", "example documents", "Piped"})
+        EXPECT_FALSE(missingPart.contains(QString::fromLatin1(told), Qt::CaseInsensitive)) << report.toStdString();
 
     // Only unreadable menus: nothing is called missing.
     const QString onlyUnreadable = MissingMenusReport({QStringLiteral("large")}, MenuProblemInMenuFolder);

@@ -10,6 +10,9 @@
 #include "templates/library_loading.h"
 #include "template_fixtures.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +157,33 @@ TEST(StripFile, ReadsABmpAndNamesTheFileWhenItCannot)
         const Result<Bitmap> failed = LoadStripFile(path);
         ASSERT_FALSE(failed);
         EXPECT_TRUE(failed.message().contains(path)) << failed.message().toStdString();
+    }
+}
+
+// A picture of another kind is told as such, not as a bitmap that went bad.
+TEST(StripFile, APictureOfAnotherKindIsToldThatOnlyBmpFilesAreTaken)
+{
+    ScopedProgramFolder home;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"photo.jpg", QByteArray("\xFF\xD8\xFF\xE0" " a JPEG file")},
+        {"picture.bmp", png},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = home.write(c.name, c.bytes);
+        const Result<Bitmap> failed = LoadStripFile(path);
+        ASSERT_FALSE(failed);
+        EXPECT_TRUE(failed.message().contains(QStringLiteral("\"%1\" is not a BMP file").arg(QDir::toNativeSeparators(path))))
+            << failed.message().toStdString();
+        EXPECT_TRUE(failed.message().contains(QStringLiteral("Only Windows bitmap files (*.bmp)")));
+        EXPECT_FALSE(failed.message().contains(QStringLiteral("\"BM\"")));
     }
 }
 

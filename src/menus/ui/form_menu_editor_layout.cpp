@@ -148,7 +148,7 @@ void TFormMenuEditor::buildPopupPage()
     EditBgImage = pictureEdit(true, GbxBackground);
     BtnBrowseBgImage = SmallToolButton(BrowseFileIcon(), QString(), GbxBackground);
     BtnDeleteBgImage = SmallToolButton(DeleteFileIcon(), QString(), GbxBackground);
-    LblSeperateColor = new QLabel(QStringLiteral("Seperate line color:"), page);
+    LblSeperateColor = new QLabel(QStringLiteral("Separate line color:"), page);
     ShapeSeperateColor = new TColorSwatch(page);
     auto* bgLayout = new QVBoxLayout(GbxBackground);
     bgLayout->addLayout(row({ChkBgColor, LblBgColor, ShapeBgColor}));

@@ -1,5 +1,6 @@
 #include "platform/ui/embedded_browser.h"
 
+#include "platform/helper_program_end.h"
 #include "platform/outside_addresses.h"
 #include "platform/ui/desktop_services.h"
 
@@ -147,6 +148,21 @@ private:
     QPointer<QLabel> panel_; // a child of the view
 };
 
+HelperEnd HelperEndOf(QWebEnginePage::RenderProcessTerminationStatus status)
+{
+    switch (status) {
+    case QWebEnginePage::NormalTerminationStatus:
+        return HelperEnd::Normal;
+    case QWebEnginePage::AbnormalTerminationStatus:
+        return HelperEnd::Abnormal;
+    case QWebEnginePage::CrashedTerminationStatus:
+        return HelperEnd::Crashed;
+    case QWebEnginePage::KilledTerminationStatus:
+        return HelperEnd::Killed;
+    }
+    return HelperEnd::Abnormal;
+}
+
 // The engine's view. A link the user clicks that asks for a new window opens
 // in the user's default browser: the embedded one shows only our own page.
 class WebEngineBrowser : public EmbeddedBrowser {
@@ -174,10 +190,8 @@ public:
                              if (status == QWebEnginePage::NormalTerminationStatus)
                                  return;
                              const QString problem =
-                                 QStringLiteral("The embedded browser's page process (its helper program \"%1\") "
-                                                "ended unexpectedly (exit code %2): its pages stay empty.")
-                                     .arg(QDir::toNativeSeparators(HelperProgramPath()))
-                                     .arg(exitCode);
+                                 HelperProgramEndText(QStringLiteral("The embedded browser cannot show its page"),
+                                                      HelperProgramPath(), HelperEndOf(status), exitCode);
                              cover->show(problem);
                              ReportBrowserProblem(cover->view(), problem);
                          });
@@ -213,12 +227,12 @@ QString BrowserEngineProblem()
             continue;
         if (!helper.isFile() || !helper.isExecutable())
             return QStringLiteral("The embedded browser cannot start: its helper program \"%1\" cannot be run. "
-                                  "Previews stay empty; everything else works.")
+                                  "Each preview shows this note in place of its page; everything else works.")
                 .arg(QDir::toNativeSeparators(candidate));
         return QString();
     }
     return QStringLiteral("The embedded browser cannot start: its helper program %1 is missing (looked for \"%2\"). "
-                          "Previews stay empty; everything else works.")
+                          "Each preview shows this note in place of its page; everything else works.")
         .arg(kHelperName, candidates.join(QStringLiteral("\", \"")));
 }
 

@@ -122,14 +122,17 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event)
     if (watched == edit_) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            editKeys_.press(key);
             if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
                 step(key->key() == Qt::Key_Up ? Button::Up : Button::Down);
                 return true;
             }
         } else if (event->type() == QEvent::KeyRelease) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat())
+            if (editKeys_.release(key))
                 emit editKeyReleased(key->key());
+        } else if (event->type() == QEvent::FocusOut) {
+            editKeys_.clear();
         }
     }
     return QWidget::eventFilter(watched, event);

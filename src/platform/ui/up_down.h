@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/user_input_widgets.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
@@ -19,7 +21,9 @@ class QToolButton;
 // the edit's text but emits no signal, so loading values into a window never
 // looks like a user's change. Only the user's own actions signal:
 //   clicked       - an arrow clicked (or held), or Up/Down pressed in the edit;
-//   editKeyReleased - a key released in the edit (not the auto-repeats).
+//   editKeyReleased - a key pressed and released in the edit (not the
+//                     auto-repeats, nor the release of a key pressed in
+//                     another window, such as the Return that closed a dialog).
 //
 // Use in a window:
 //   EditWidth = new QLineEdit(this);
@@ -68,6 +72,7 @@ private:
     int clamped(long long value) const;
 
     QPointer<QLineEdit> edit_;
+    PressedKeys editKeys_;
     QToolButton* up_;
     QToolButton* down_;
     int min_ = 0;

@@ -47,18 +47,55 @@ void TUserRadioButton::mouseReleaseEvent(QMouseEvent* event)
         emit mouseReleased();
 }
 
+void PressedKeys::press(const QKeyEvent* event)
+{
+    if (!keys_.contains(event->key()))
+        keys_.append(event->key());
+}
+
+bool PressedKeys::release(const QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return false;
+    return keys_.removeOne(event->key());
+}
+
+void TUserLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    pressed_.press(event);
+    QLineEdit::keyPressEvent(event);
+}
+
 void TUserLineEdit::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    if (!event->isAutoRepeat())
+    if (pressed_.release(event))
         emit keyReleased();
+}
+
+void TUserLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    pressed_.clear();
+    QLineEdit::focusOutEvent(event);
+}
+
+void TUserMemo::keyPressEvent(QKeyEvent* event)
+{
+    pressed_.press(event);
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TUserMemo::keyReleaseEvent(QKeyEvent* event)
 {
     QPlainTextEdit::keyReleaseEvent(event);
-    if (!event->isAutoRepeat())
+    if (pressed_.release(event))
         emit keyReleased();
+}
+
+void TUserMemo::focusOutEvent(QFocusEvent* event)
+{
+    pressed_.clear();
+    QPlainTextEdit::focusOutEvent(event);
 }
 
 void TUserLineEdit::mouseReleaseEvent(QMouseEvent* event)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QList>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -33,7 +35,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A one-line edit that reports every key the user releases in it. A change
+// The keys pressed in one control and not yet let go there. A release
+// whose press went elsewhere is no typing in the control: the Return that
+// closed a dialog is let go over whatever control has the focus once the
+// dialog is gone, and must not count as an edit there.
+class PressedKeys {
+public:
+    void press(const QKeyEvent* event);
+    // Whether the key let go was pressed here (auto-repeats are not).
+    bool release(const QKeyEvent* event);
+    // Keys pressed before the control lost the focus are let go elsewhere.
+    void clear() { keys_.clear(); }
+
+private:
+    QList<int> keys_;
+};
+
+// A one-line edit that reports every key the user releases in it (a key
+// pressed in it, see PressedKeys). A change
 // the user makes with the mouse (a middle-button paste, a drop, the context
 // menu's commands) is reported the same way, so that no edit of the user's
 // stays on the screen only.
@@ -44,10 +63,15 @@ public:
 signals:
     void keyReleased();
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    PressedKeys pressed_;
 };
 
 // A plain multi-line text edit that reports every key the user releases,
@@ -59,8 +83,13 @@ public:
 signals:
     void keyReleased();
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    PressedKeys pressed_;
 };

@@ -7,6 +7,7 @@
 #include "project/example_list.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,6 +52,16 @@ TFormExamples::TFormExamples(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     PnlPreview->setStyleSheet(QStringLiteral("#PnlPreview { background: white; }"));
     auto* previewLayout = new QVBoxLayout(PnlPreview);
     previewLayout->setContentsMargins(1, 1, 1, 1);
+    // Laid over the browser rather than in its place: the view stays where
+    // the layout put it, shown once, never rebuilt.
+    LblNoPreview = new QLabel(PnlPreview);
+    LblNoPreview->setObjectName(QStringLiteral("LblNoPreview"));
+    LblNoPreview->setAlignment(Qt::AlignCenter);
+    LblNoPreview->setWordWrap(true);
+    LblNoPreview->setMargin(8);
+    LblNoPreview->setAutoFillBackground(true);
+    LblNoPreview->setGeometry(PnlPreview->rect().adjusted(1, 1, -1, -1));
+    LblNoPreview->hide();
 
     ChkStartup = new QCheckBox(this);
     ChkStartup->setObjectName(QStringLiteral("ChkStartup"));
@@ -67,6 +78,8 @@ TFormExamples::TFormExamples(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
     connect(BtnOk, &QPushButton::clicked, this, &TFormExamples::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(LvwExamples, &QTreeWidget::itemSelectionChanged, this, &TFormExamples::LvwExamplesSelectItem);
+    // A double click chooses, as Return does.
+    connect(LvwExamples, &QTreeWidget::itemDoubleClicked, this, &TFormExamples::BtnOkClick);
 
     FormCreate();
 }
@@ -119,8 +132,27 @@ void TFormExamples::ShowExamplePreview()
     const QList<QTreeWidgetItem*> selected = LvwExamples->selectedItems();
     if (selected.isEmpty())
         return;
-    const QString page = ExamplePreviewPage(ProgramSubfolder(QStringLiteral("examples")), selected.first()->text(0));
+    const QString name = selected.first()->text(0);
+    const QString page = ExamplePreviewPage(ProgramSubfolder(QStringLiteral("examples")), name);
+    // Without its page the browser would show its own error page, in words
+    // meant for web addresses.
+    if (!QFileInfo(page).isFile()) {
+        showNoPreview(name);
+        return;
+    }
+    showNoPreview(QString());
     Navigate(QUrl::fromLocalFile(page));
+}
+
+void TFormExamples::showNoPreview(const QString& example)
+{
+    const bool none = !example.isEmpty();
+    if (none) {
+        LblNoPreview->setText(QStringLiteral("The example \"%1\" has no preview.").arg(example));
+        Navigate(QUrl(QStringLiteral("about:blank")));
+    }
+    LblNoPreview->setVisible(none);
+    LblNoPreview->raise();
 }
 
 void TFormExamples::LvwExamplesSelectItem()
@@ -131,7 +163,7 @@ void TFormExamples::LvwExamplesSelectItem()
 void TFormExamples::BtnOkClick()
 {
     if (LvwExamples->selectedItems().isEmpty()) {
-        Desktop().showError(this, QStringLiteral("Pleae select an example from the list!"));
+        Desktop().showError(this, QStringLiteral("Please select an example from the list!"));
         return;
     }
     accept();
@@ -152,6 +184,7 @@ void TFormExamples::createBrowser()
 {
     browser_ = MakeEmbeddedBrowser(PnlPreview);
     PnlPreview->layout()->addWidget(browser_->widget());
+    LblNoPreview->raise();
     browser_->navigate(address_);
 }
 

@@ -25,6 +25,7 @@ public:
     QLabel* LblExamples;
     QTreeWidget* LvwExamples;
     QWidget* PnlPreview; // holds the browser
+    QLabel* LblNoPreview; // in the browser's place for an example without a preview page
     QCheckBox* ChkStartup;
     QPushButton* BtnOk;
     QPushButton* BtnCancel;
@@ -51,6 +52,7 @@ private:
     void FormCreate();
     void Navigate(const QUrl& url);
     void createBrowser();
+    void showNoPreview(const QString& example);
 
     std::unique_ptr<EmbeddedBrowser> browser_;
     QUrl address_;

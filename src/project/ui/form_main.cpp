@@ -158,7 +158,7 @@ void TFormMain::createMenus()
     Showpreviewwindow1->setText(QStringLiteral("Show preview window"));
     Showpreviewwindow1->setCheckable(true);
     PreviewinInternetExplorer1 = action(this, "PreviewinInternetExplorer1");
-    PreviewinInternetExplorer1->setText(QStringLiteral("Preview in Internet Explorer"));
+    PreviewinInternetExplorer1->setText(QStringLiteral("Preview in default web browser"));
     PMPreview->addActions({Showpreviewwindow1, PreviewinInternetExplorer1});
 
     connect(mnuNew, &QAction::triggered, this, &TFormMain::mnuPopupNewBlankClick);
@@ -358,7 +358,7 @@ void TFormMain::setCaptionsAndHints()
     mnuAddTemplate->setText(QStringLiteral("Add button template"));
     mnuMenuManager->setText(QStringLiteral("Popup menu manager"));
     mnuShowPreview->setText(QStringLiteral("Show preview window"));
-    mnuPreview->setText(QStringLiteral("Preview in Internet Explorer"));
+    mnuPreview->setText(QStringLiteral("Preview in default web browser"));
     mnuExportImage->setText(QStringLiteral("Export images"));
     mnuExportHtml->setText(QStringLiteral("Export html wizard"));
     mnuHelpTopics->setText(QStringLiteral("Help topics"));

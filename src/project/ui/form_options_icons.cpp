@@ -20,7 +20,7 @@ const QString kIconFilter = QStringLiteral("All files (*.gif *.ico *.bmp *.jpg *
                                            "Bitmap files (*.bmp);;"
                                            "JPEG files (*.jpg *.jpeg)");
 
-QString invalidFileMessage(int kind)
+QString invalidFileWords(int kind)
 {
     switch (kind) {
     case kImageFileGif:
@@ -62,7 +62,11 @@ void TFormOptions::browseIcon(bool hot)
         return;
     }
     if (!picture || picture->isNull()) {
-        showError(this, invalidFileMessage(kind));
+        // The kind's own words first; then which file and why, since "invalid"
+        // alone sends the user looking for damage in a photo that is only
+        // too large, or in a picture that is only misnamed.
+        const QString reason = picture ? QStringLiteral("The file holds no picture.") : picture.message();
+        showError(this, QStringLiteral("%1\n\"%2\"\n%3").arg(invalidFileWords(kind), QDir::toNativeSeparators(file), reason));
         return;
     }
 

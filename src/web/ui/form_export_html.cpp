@@ -305,7 +305,7 @@ void TFormExportHtml::FormCreate()
     BtnCancel->setText(QStringLiteral("Cancel"));
     BtnHelp->setText(QStringLiteral("Help"));
     LblWelcome->setText(QStringLiteral("Welcome to the export wizard!"));
-    LblFunction->setText(QStringLiteral("This wizard will help you generate the requried code, insert the code to the "
+    LblFunction->setText(QStringLiteral("This wizard will help you generate the required code, insert the code to the "
                                         "HTML page, save to a new HTML file, and export the relevant resource file."));
     RdoJavascript->setText(QStringLiteral("Export as Javascript (*.js) include file"));
     LblJavascript->setText(QStringLiteral("Export web button menu HTML source code as Javascript (*.js) include file, "

@@ -110,7 +110,7 @@ TEST_F(Startup, MainWindowCaptionMenusAndFirstValues)
               QStringList({"mnuAddTheme=Add button theme", "mnuAddTemplate=Add button template", "-",
                            "mnuMenuManager=Popup menu manager"}));
     EXPECT_EQ(menuItems(FormMain->mnuOutput),
-              QStringList({"mnuShowPreview=Show preview window", "mnuPreview=Preview in Internet Explorer", "-",
+              QStringList({"mnuShowPreview=Show preview window", "mnuPreview=Preview in default web browser", "-",
                            "mnuExportImage=Export images", "mnuExportHtml=Export html wizard"}));
     EXPECT_EQ(menuItems(FormMain->mnuHelp),
               QStringList({"mnuHelpTopics=Help topics", "mnuHowTo=How to...", "mnuSamples=Examples...", "-",
@@ -119,7 +119,7 @@ TEST_F(Startup, MainWindowCaptionMenusAndFirstValues)
               QStringList({"mnuPopupNewBlank=New blank", "mnuPopupNewExamples=New from examples ..."}));
     EXPECT_EQ(menuItems(FormMain->PMPreview),
               QStringList({"Showpreviewwindow1=Show preview window",
-                           "PreviewinInternetExplorer1=Preview in Internet Explorer"}));
+                           "PreviewinInternetExplorer1=Preview in default web browser"}));
 
     const struct {
         const QToolButton* button;

@@ -152,6 +152,10 @@ TEST(BrowserEngine, AHelperThatFailsToStartGetsThePanelOverTheView)
     const auto panel = [view] { return view->findChild<QLabel*>(QStringLiteral("NoBrowserEngine")); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->isVisibleTo(view); }, 30000));
     EXPECT_TRUE(panel()->text().contains(failing)) << panel()->text().toStdString();
+    // The engine tells a helper that never ran with a code of its own, not
+    // an exit status the helper had: the panel says it could not start.
+    EXPECT_TRUE(panel()->text().endsWith(QStringLiteral("could not be started."))) << panel()->text().toStdString();
+    EXPECT_FALSE(panel()->text().contains(QStringLiteral("exit code"))) << panel()->text().toStdString();
     EXPECT_EQ(panel()->geometry(), view->rect());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.messages.empty(); }));
     EXPECT_EQ(desktop.messages[0].text, panel()->text());

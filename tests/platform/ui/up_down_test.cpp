@@ -133,4 +133,14 @@ TEST(UpDown, ArrowKeysInTheEditStepAndKeyReleasesSignal)
     EXPECT_EQ(keys.at(1).at(0).toInt(), int(Qt::Key_9));
 }
 
+TEST(UpDown, AKeyLetGoInTheEditWithoutItsPressSignalsNothing)
+{
+    Pair pair(0, 1000);
+    QSignalSpy keys(pair.upDown, &TUpDown::editKeyReleased);
+    QTest::keyRelease(pair.edit, Qt::Key_Return); // pressed in a dialog now closed
+    EXPECT_EQ(keys.count(), 0);
+    QTest::keyClick(pair.edit, Qt::Key_Return);
+    EXPECT_EQ(keys.count(), 1);
+}
+
 } // namespace

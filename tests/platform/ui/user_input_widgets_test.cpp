@@ -63,4 +63,30 @@ TEST(UserEdits, MouseActionsThatChangeNoTextReportNothing)
     EXPECT_EQ(memoReports.count(), 0);
 }
 
+// The Return that closed a dialog is let go over the control that has the
+// focus once the dialog is gone: typing in the control it is not.
+TEST(UserEdits, OnlyAKeyPressedInTheEditReportsItsRelease)
+{
+    TUserLineEdit edit;
+    TUserMemo memo;
+    QSignalSpy editReports(&edit, &TUserLineEdit::keyReleased);
+    QSignalSpy memoReports(&memo, &TUserMemo::keyReleased);
+    for (QWidget* w : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&memo)}) {
+        QTest::keyRelease(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_A);
+        QTest::keyRelease(w, Qt::Key_A); // once more: its press was reported already
+    }
+    EXPECT_EQ(editReports.count(), 1);
+    EXPECT_EQ(edit.text(), QStringLiteral("a"));
+    EXPECT_EQ(memoReports.count(), 1);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("a"));
+
+    // A key still down when the focus left is let go elsewhere.
+    QTest::keyPress(&edit, Qt::Key_B);
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&edit, &out);
+    QTest::keyRelease(&edit, Qt::Key_B);
+    EXPECT_EQ(editReports.count(), 1);
+}
+
 } // namespace

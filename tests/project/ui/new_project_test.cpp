@@ -52,6 +52,7 @@ protected:
         folder.write("examples/Two buttons.zdp", ExampleBytes({"One", "Two"}));
         folder.write("examples/Upper.ZDP", ExampleBytes({"Up", "Per", "Case"}));
         folder.write("examples/Broken.zdp", "not a project");
+        folder.write("examples/Upper/preview.html", "<html><body>Upper</body></html>");
     }
     void SetUp() override
     {
@@ -191,8 +192,57 @@ TEST_F(NewProject, OkWithoutAChoiceIsRefusedAndTheDialogStays)
         FormExamples->BtnOk->click();
         EXPECT_TRUE(FormExamples->isVisible());
         ASSERT_EQ(desktop.messages.size(), 2u);
-        EXPECT_EQ(desktop.messages[1].text, QStringLiteral("Pleae select an example from the list!"));
+        EXPECT_EQ(desktop.messages[1].text, QStringLiteral("Please select an example from the list!"));
         EXPECT_EQ(desktop.messages[1].icon, MessageIcon::Error);
+        FormExamples->BtnCancel->click();
+    });
+    FormMain->mnuPopupNewExamplesClick();
+    EXPECT_EQ(bar(), "Button1 *Button2");
+}
+
+TEST_F(NewProject, ADoubleClickOnAnExampleChoosesIt)
+{
+    desktop.answers = {MessageAnswer::No};
+    inDialog([] {
+        QTreeWidget* list = FormExamples->LvwExamples;
+        const QList<QTreeWidgetItem*> items = list->findItems("Two buttons", Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        // A double click: the first click's press and release, then the second's.
+        const QPoint at = list->visualItemRect(items.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        if (FormExamples->isVisible())
+            FormExamples->BtnCancel->click();
+    });
+    FormMain->mnuPopupNewExamplesClick();
+    EXPECT_EQ(bar(), "*One Two");
+    EXPECT_EQ(FormMain->Modified, 0);
+}
+
+// Without its page the browser would show its own error page.
+TEST_F(NewProject, AnExampleWithoutAPreviewSaysSoInPlaceOfThePage)
+{
+    desktop.answers = {MessageAnswer::No};
+    inDialog([this] {
+        // "Broken", first in the list, has no preview page.
+        EXPECT_TRUE(FormExamples->LblNoPreview->isVisible());
+        EXPECT_EQ(FormExamples->LblNoPreview->text(), QStringLiteral("The example \"Broken\" has no preview."));
+        EXPECT_EQ(FormExamples->PreviewAddress(), QUrl(QStringLiteral("about:blank")));
+
+        const QList<QTreeWidgetItem*> upper = FormExamples->LvwExamples->findItems("Upper", Qt::MatchExactly);
+        FormExamples->LvwExamples->setCurrentItem(upper.first());
+        EXPECT_FALSE(FormExamples->LblNoPreview->isVisible());
+        const QUrl page = QUrl::fromLocalFile(folder.path() + "examples/Upper/preview.html");
+        EXPECT_EQ(FormExamples->PreviewAddress(), page);
+        const auto* browser = dynamic_cast<const FakeBrowser*>(FormExamples->WebBrowserPreview());
+        ASSERT_TRUE(browser);
+        EXPECT_EQ(browser->navigations.last(), page);
+
+        const QList<QTreeWidgetItem*> two = FormExamples->LvwExamples->findItems("Two buttons", Qt::MatchExactly);
+        FormExamples->LvwExamples->setCurrentItem(two.first());
+        EXPECT_TRUE(FormExamples->LblNoPreview->isVisible());
+        EXPECT_TRUE(FormExamples->LblNoPreview->text().contains(QStringLiteral("\"Two buttons\"")));
+        EXPECT_EQ(browser->navigations.last(), QUrl(QStringLiteral("about:blank"))) << "the last page does not stay behind";
         FormExamples->BtnCancel->click();
     });
     FormMain->mnuPopupNewExamplesClick();

@@ -10,13 +10,16 @@
 #include "support/ui/modal_script.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <cstring>
 #include <functional>
 
 using namespace canvas_test;
@@ -293,27 +296,57 @@ TEST_F(OptionsEditing, ColourSwatchesTakeTheChosenColourAndACancelChangesNothing
     EXPECT_EQ(FormMain->Modified, -1);
 }
 
+// An icon file that cannot be used is refused with the words of its kind,
+// the file and the reader's reason: a photo that is only too large must not
+// read as a damaged one.
 TEST_F(OptionsEditing, ABadIconFileIsRefusedWithItsMessage)
 {
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        fixtures::SolidImage(8, 8, qRgb(1, 2, 3)).save(&buffer, "PNG");
+    }
+    const QByteArray smallJpeg = fixtures::MakeJpeg(fixtures::SolidImage(64, 64, qRgb(200, 10, 10)));
     const struct {
         const char* file;
         QByteArray bytes;
-        const char* message;
+        const char* words;  // the message's first line
+        const char* reason; // in its last line; nullptr: a message of one line
     } cases[] = {
-        {"images/x.txt", fixtures::MakeSolidGif(8, 8, qRgb(1, 2, 3)), "File not exist!"},
-        {"images/broken.gif", QByteArray("GIF89a this is no picture"), "Invalid GIF file!"},
-        {"images/broken.ico", QByteArray(40, '\0'), "Invalid ICON file!"},
-        {"images/broken.bmp", QByteArray("BM"), "Invalid BITMAP file!"},
+        {"images/x.txt", fixtures::MakeSolidGif(8, 8, qRgb(1, 2, 3)), "File not exist!", nullptr},
+        {"images/broken.gif", QByteArray("GIF89a this is no picture"), "Invalid GIF file!", "damaged or incomplete"},
+        {"images/broken.ico", QByteArray(40, '\0'), "Invalid ICON file!", "The file is not an icon."},
+        {"images/broken.bmp", QByteArray("BM"), "Invalid BITMAP file!", "its header is cut short"},
+        // More than 4096 pixels a side: a button would grow to its size.
+        {"images/photo.jpg", fixtures::CompressJpeg(
+                                 6000, 6000, 1, JCS_GRAYSCALE, [](jpeg_compress_struct&) {},
+                                 [](int y, JSAMPLE* row) { std::memset(row, y % 256, 6000); }),
+         "Invalid JPEG file!", "6000 x 6000 pixels; here a picture may be at most 4096 pixels on a side"},
+        // Within 4096 a side, but its scans need more working memory than may be used.
+        {"images/progressive.jpg", fixtures::MakeProgressiveCmykJpeg(4400, 4400), "Invalid JPEG file!",
+         "too large to read: stored in several scans, its 4400 x 4400 pixels need"},
+        {"images/cut.jpg", smallJpeg.left(smallJpeg.size() / 2), "Invalid JPEG file!", "damaged or incomplete"},
+        {"images/named.jpg", png, "Invalid JPEG file!", "The file is not a JPEG image."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         config(0).NormalIcon = QStringLiteral("images\\old.gif");
         selectAndShow("x..");
         desktop.messages.clear();
-        desktop.fileNames.push_back(folder.write(QString::fromLatin1(c.file), c.bytes));
+        const QString path = folder.write(QString::fromLatin1(c.file), c.bytes);
+        desktop.fileNames.push_back(path);
         QTest::mouseClick(w().BtnBrowseNormalIcon, Qt::LeftButton);
         ASSERT_EQ(desktop.messages.size(), 1u);
-        EXPECT_EQ(desktop.messages[0].text, QString::fromLatin1(c.message));
+        const QStringList lines = desktop.messages[0].text.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines[0], QString::fromLatin1(c.words));
+        if (c.reason) {
+            ASSERT_EQ(lines.size(), 3) << desktop.messages[0].text.toStdString();
+            EXPECT_EQ(lines[1], QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"'));
+            EXPECT_TRUE(lines[2].contains(QString::fromLatin1(c.reason))) << lines[2].toStdString();
+        } else {
+            EXPECT_EQ(lines.size(), 1);
+        }
         EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
         EXPECT_EQ(config(0).NormalIcon, QStringLiteral("images\\old.gif"));
         EXPECT_EQ(w().EditIconNormal->text(), QStringLiteral("images\\old.gif"));
