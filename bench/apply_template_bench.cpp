@@ -61,7 +61,10 @@ TTemplateConfig LargestTemplate()
     return t;
 }
 
-void ApplyToSelectedButtons(benchmark::State& state, const TTemplateConfig& first, const TTemplateConfig& second)
+// widthStep 0: buttons of one size; else each button that much wider than
+// the one before, as buttons sized to their texts are.
+void ApplyToSelectedButtons(benchmark::State& state, const TTemplateConfig& first, const TTemplateConfig& second,
+                            int widthStep = 0)
 {
     const int count = int(state.range(0));
     qint64 peak = 0;
@@ -75,7 +78,7 @@ void ApplyToSelectedButtons(benchmark::State& state, const TTemplateConfig& firs
             for (int i = 0; i < count; ++i) {
                 TButtonConfig config;
                 config.Text = QStringLiteral("Item %1").arg(i + 1);
-                config.Width = 120;
+                config.Width = 120 + i * widthStep;
                 config.Height = 32;
                 auto button = std::make_unique<WebButtonModel>(first, config);
                 button->Selected = -1;
@@ -114,5 +117,15 @@ void BM_ApplyLargestTemplateToSelectedButtons(benchmark::State& state)
     state.counters["template_KB"] = double(2LL * kMaxStateImageSide * kMaxStateImageSide * 3) / 1024;
 }
 BENCHMARK(BM_ApplyLargestTemplateToSelectedButtons)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Buttons of a hundred widths: each is stretched on its own.
+void BM_ApplyLargestTemplateToButtonsOfManyWidths(benchmark::State& state)
+{
+    const TTemplateConfig first = LargeTemplate(0);
+    const TTemplateConfig largest = LargestTemplate();
+    ApplyToSelectedButtons(state, first, largest, 1);
+    state.counters["template_KB"] = double(2LL * kMaxStateImageSide * kMaxStateImageSide * 3) / 1024;
+}
+BENCHMARK(BM_ApplyLargestTemplateToButtonsOfManyWidths)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

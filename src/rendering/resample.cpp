@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <thread>
 #include <vector>
 
 #if defined(__SSE2__) && !defined(ZANDREL_PLAIN_RESAMPLE)
@@ -25,6 +27,16 @@ constexpr int kBpp = Bitmap::kBytesPerPixel;
 // run past the last row.
 constexpr std::size_t kWorkSlack = 16;
 constexpr float kMaxFilterWidth = 16.0f;
+
+// The source rectangle's rows as the passes read them.
+struct SourceRows {
+    const std::uint8_t* first; // the rectangle's top-left pixel
+    std::size_t stride;        // bytes from one row to the next
+    int width;
+    int height;
+
+    const std::uint8_t* row(int k) const { return first + std::size_t(k) * stride; }
+};
 
 // Buffers that small renders reuse from call to call instead of allocating;
 // a large picture's buffer is given back when the call ends.
@@ -90,12 +102,12 @@ void WidenRow(const std::uint8_t* row, int width, float* out)
     }
 }
 
-void HorizontalPass(const Bitmap& src, const ContributorTable& columns, std::uint8_t* work)
+void HorizontalPass(const SourceRows& src, int firstRow, int endRow, const ContributorTable& columns, std::uint8_t* work)
 {
     const int dw = columns.count();
-    ScratchBuffer<float> wide(WideRow(), std::size_t(src.width()) * 4);
-    for (int k = 0; k < src.height(); ++k) {
-        WidenRow(src.scanLine(k), src.width(), wide.data());
+    ScratchBuffer<float> wide(WideRow(), std::size_t(src.width) * 4);
+    for (int k = firstRow; k < endRow; ++k) {
+        WidenRow(src.row(k), src.width, wide.data());
         std::uint8_t* out = work + std::size_t(k) * std::size_t(dw) * kBpp;
         for (int i = 0; i < dw; ++i) {
             __m128 sum = _mm_setzero_ps();
@@ -103,10 +115,11 @@ void HorizontalPass(const Bitmap& src, const ContributorTable& columns, std::uin
                 sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(wide.data() + std::size_t(c->pixel) * 4), _mm_set1_ps(c->weight)));
             const __m128i v = _mm_cvtps_epi32(ClampAbove(sum));
             const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
-            // Writes one byte past the pixel; the next pixel (or the slack)
-            // takes it.
+            // Writes one byte past the pixel, which the next pixel takes; not
+            // past a row's last pixel, whose next row another thread may
+            // have written.
             const std::uint32_t packed = std::uint32_t(_mm_cvtsi128_si32(bytes));
-            std::memcpy(out + std::size_t(i) * kBpp, &packed, 4);
+            std::memcpy(out + std::size_t(i) * kBpp, &packed, i + 1 < dw ? 4 : 3);
         }
     }
 }
@@ -148,11 +161,11 @@ void VerticalPass(const std::uint8_t* work, const ContributorTable& rows, Bitmap
 
 #else
 
-void HorizontalPass(const Bitmap& src, const ContributorTable& columns, std::uint8_t* work)
+void HorizontalPass(const SourceRows& src, int firstRow, int endRow, const ContributorTable& columns, std::uint8_t* work)
 {
     const int dw = columns.count();
-    for (int k = 0; k < src.height(); ++k) {
-        const std::uint8_t* in = src.scanLine(k);
+    for (int k = firstRow; k < endRow; ++k) {
+        const std::uint8_t* in = src.row(k);
         std::uint8_t* out = work + std::size_t(k) * std::size_t(dw) * kBpp;
         for (int i = 0; i < dw; ++i) {
             float b = 0.0f, g = 0.0f, r = 0.0f;
@@ -188,13 +201,63 @@ void VerticalPass(const std::uint8_t* work, const ContributorTable& rows, Bitmap
 
 #endif
 
+// Source pixels a pass reads below which one thread does it all: starting
+// threads costs more than they save on the small pictures of most buttons.
+constexpr std::int64_t kPixelsPerThread = std::int64_t(1) << 20;
+
+// Rows are independent of each other, and each sum is taken in the same
+// order whichever thread takes it, so the bytes are those of one thread.
+// A template picture of millions of pixels stretched for every button size
+// is where the time of drawing a bar goes.
+void HorizontalPassOnAllCores(const SourceRows& src, const ContributorTable& columns, std::uint8_t* work)
+{
+    const std::int64_t pixels = std::int64_t(src.width) * src.height;
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = int(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, std::min(cores, 8)));
+    if (threads == 1 || src.height < threads) {
+        HorizontalPass(src, 0, src.height, columns, work);
+        return;
+    }
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
+    {
+        std::vector<std::jthread> workers;
+        workers.reserve(std::size_t(threads - 1));
+        const auto band = [&](int t) {
+            try {
+                HorizontalPass(src, int(std::int64_t(src.height) * t / threads),
+                               int(std::int64_t(src.height) * (t + 1) / threads), columns, work);
+            } catch (...) {
+                failures[std::size_t(t)] = std::current_exception();
+            }
+        };
+        try {
+            for (int t = 1; t < threads; ++t)
+                workers.emplace_back(band, t);
+        } catch (...) {
+            // No thread to be had: the rows not given away are done here.
+            const int started = int(workers.size()) + 1;
+            workers.clear();
+            HorizontalPass(src, int(std::int64_t(src.height) * started / threads), src.height, columns, work);
+        }
+        band(0);
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
 } // namespace
 
 Status Stretch(const Bitmap& src, Bitmap& dst, TFilterProc filter, float filterWidth)
 {
-    const int sw = src.width(), sh = src.height();
-    if (sw < 1 || sh < 1)
+    return Stretch(src, QRect(0, 0, src.width(), src.height()), dst, filter, filterWidth);
+}
+
+Status Stretch(const Bitmap& src, const QRect& srcRect, Bitmap& dst, TFilterProc filter, float filterWidth)
+{
+    if (src.isEmpty() || srcRect.isEmpty() || !QRect(0, 0, src.width(), src.height()).contains(srcRect))
         return failure(QStringLiteral("Source bitmap too small"));
+    const int sw = srcRect.width(), sh = srcRect.height();
     if (!filter || !(filterWidth >= 0.0f && filterWidth <= kMaxFilterWidth))
         return failure(QStringLiteral("Invalid resampling filter"));
     const int dw = dst.width(), dh = dst.height();
@@ -203,8 +266,10 @@ Status Stretch(const Bitmap& src, Bitmap& dst, TFilterProc filter, float filterW
 
     // Each destination column is a sum over source columns of the same row
     // (into the work rows), then each destination row a sum over work rows.
+    const SourceRows rows{src.scanLine(srcRect.y()) + std::size_t(srcRect.x()) * kBpp, std::size_t(src.bytesPerLine()),
+                          sw, sh};
     ScratchBuffer<std::uint8_t> work(WorkBytes(), std::size_t(dw) * std::size_t(sh) * kBpp + kWorkSlack);
-    HorizontalPass(src, *SharedContributors(sw, dw, filter, filterWidth), work.data());
+    HorizontalPassOnAllCores(rows, *SharedContributors(sw, dw, filter, filterWidth), work.data());
     VerticalPass(work.data(), *SharedContributors(sh, dh, filter, filterWidth), dst);
     return success();
 }

@@ -12,11 +12,12 @@
 // What the buttons of one bar drawing have in common, worked out once.
 // A template given to a hundred buttons reaches them as copies that share
 // its pixels, and with the same colour settings; every button would
-// recolour the whole template picture again, and when the buttons are of
-// one size, stretch it again to the same result. Here the recoloured
-// picture is made once for each template picture and colour settings, and
-// the picture stretched onto the background once for each size, edges and
-// colours; the buttons take copies that share the pixels. The results are
+// recolour the whole template picture again, put the background colour in
+// place of its transparent colour, and when the buttons are of one size,
+// stretch it again to the same result. Here the recoloured picture on the
+// background is made once for each template picture, colour settings and
+// pair of colours, and the picture stretched from it once for each size and
+// edges; the buttons take copies that share the pixels. The results are
 // exactly those of AdjustBitmapColors and StretchTemplateToBitmap.
 //
 // Memory: one of these lives while one bar is drawn (RelayoutBar keeps it
@@ -26,11 +27,12 @@
 // used first. The default is the pixels of the largest template file and
 // 32 MB more, so all the states of any one template fit with the pictures
 // stretched from them (a 1000 x 1000 button takes 3 MB), and an entry
-// larger than the cap
-// is made and handed out without being kept, as a drawing without sharing
-// would. Entries keep the picture they were made from, so its pixels (and
-// so their identity) cannot be freed and reused for another picture while
-// they are held; the bar holds those pictures anyway.
+// larger than the cap is made and handed out without being kept, as a
+// drawing without sharing would. A picture whose colours stay as they are
+// and that shows no transparent colour is the template picture itself and
+// takes nothing. Entries keep the picture they were made from, so its
+// pixels (and so their identity) cannot be freed and reused for another
+// picture while they are held; the bar holds those pictures anyway.
 class SharedTemplatePictures {
 public:
     static const qint64 kDefaultMaxBytes;
@@ -39,13 +41,15 @@ public:
     SharedTemplatePictures(const SharedTemplatePictures&) = delete;
     SharedTemplatePictures& operator=(const SharedTemplatePictures&) = delete;
 
-    // source through settings, as AdjustBitmapColors draws it. Settings that
-    // change no pixel give the source itself.
-    Bitmap adjusted(const Bitmap& source, const ColorSettings& settings);
+    // source through settings, as AdjustBitmapColors draws it, with
+    // backColor wherever that shows transparentColor (as BrushCopy draws
+    // it). The same pixels for every call with the same picture and values
+    // while the entry is kept; the source itself when that changes nothing.
+    Bitmap brushed(const Bitmap& source, const ColorSettings& settings, TColor transparentColor, TColor backColor);
 
-    // source through settings, stretched nine-slice onto a size picture of
-    // backColor, as StretchTemplateToBitmap draws it from the whole adjusted
-    // picture. An empty bitmap when size is empty.
+    // The brushed picture stretched nine-slice onto a size picture of
+    // backColor, as StretchTemplateToBitmap draws source recoloured by
+    // settings. An empty bitmap when size is empty.
     Bitmap stretched(const Bitmap& source, const ColorSettings& settings, QSize size, int horEdge, int verEdge,
                      TColor transparentColor, TColor backColor);
 
@@ -60,27 +64,28 @@ private:
         QSize size;
         int horEdge;
         int verEdge;
-        TColor transparentColor;
-        TColor backColor;
         Bitmap picture;
     };
-    struct Adjusted {
+    struct Brushed {
         Bitmap source;
         ColorSettings settings;
+        TColor transparentColor;
+        TColor backColor;
         Bitmap picture;
         std::list<Stretched> stretched; // most recently used first
     };
 
-    // The entry of source and settings, made when missing; null when it
-    // is larger than the whole cap (then `made` holds the picture).
-    Adjusted* adjustedEntry(const Bitmap& source, const ColorSettings& settings, Bitmap& made);
-    static qint64 ownBytes(const Adjusted& entry);
+    // The entry of these values, made when missing; null when it is larger
+    // than the whole cap (then `made` holds the picture).
+    Brushed* brushedEntry(const Bitmap& source, const ColorSettings& settings, TColor transparentColor,
+                          TColor backColor, Bitmap& made);
+    static qint64 ownBytes(const Brushed& entry);
     // Drops the least recently used entries until extra more bytes fit:
     // for a new picture when keep is null, else for a new size of keep,
     // which stays.
-    void makeRoom(qint64 extra, Adjusted* keep);
+    void makeRoom(qint64 extra, Brushed* keep);
 
     qint64 maxBytes_;
     qint64 bytes_ = 0;
-    std::list<Adjusted> entries_; // most recently used first
+    std::list<Brushed> entries_; // most recently used first
 };

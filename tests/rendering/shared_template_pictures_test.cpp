@@ -108,9 +108,12 @@ TEST(SharedTemplatePictures, ButtonsWithOneTemplateAndColoursHoldOneRecolouredPi
     first.RenderStates(&shared);
     second.RenderStates(&shared);
 
+    const TColor transparent = ButtonTransparentColor(library, config);
     for (int n = 1; n <= 3; ++n) {
-        const Bitmap a = shared.adjusted(first.Template.stateBitmap(n), first.Config.colorSettings());
-        const Bitmap b = shared.adjusted(second.Template.stateBitmap(n), second.Config.colorSettings());
+        const Bitmap a =
+            shared.brushed(first.Template.stateBitmap(n), first.Config.colorSettings(), transparent, config.BackColor);
+        const Bitmap b =
+            shared.brushed(second.Template.stateBitmap(n), second.Config.colorSettings(), transparent, config.BackColor);
         EXPECT_TRUE(a.sharesPixelsWith(b)) << "state " << n;
         EXPECT_FALSE(a.sharesPixelsWith(library.stateBitmap(n)));
     }
@@ -131,12 +134,22 @@ TEST(SharedTemplatePictures, ButtonsWithoutContentShowOneStretchedPicture)
     EXPECT_TRUE(first.NormalImage == Unshared(library, first.Config).normal);
 }
 
-TEST(SharedTemplatePictures, NeutralColoursShareTheTemplatePictureItself)
+TEST(SharedTemplatePictures, NeutralColoursWithoutTransparentPixelsShareTheTemplatePictureItself)
 {
     const TTemplateConfig library = GradientTemplate();
+    const Bitmap& picture = library.StateBitmap1;
+    const TColor back = RGBColor(0x20, 0x40, 0x60);
     SharedTemplatePictures shared;
-    EXPECT_TRUE(shared.adjusted(library.StateBitmap1, ColorSettings{}).sharesPixelsWith(library.StateBitmap1));
+    EXPECT_TRUE(shared.brushed(picture, ColorSettings{}, RGBColor(1, 2, 3), back).sharesPixelsWith(picture));
     EXPECT_EQ(shared.bytes(), 0);
+
+    // Its transparent border takes the back colour in a picture of its own.
+    const Bitmap brushed = shared.brushed(picture, ColorSettings{}, kKey, back);
+    EXPECT_FALSE(brushed.sharesPixelsWith(picture));
+    EXPECT_EQ(brushed.pixel(0, 0), back);
+    EXPECT_EQ(brushed.pixel(5, 5), picture.pixel(5, 5));
+    EXPECT_EQ(picture.pixel(0, 0), kKey);
+    EXPECT_EQ(shared.bytes(), qint64(picture.byteCount()));
 }
 
 TEST(SharedTemplatePictures, DifferentColoursGiveDifferentPictures)
@@ -152,8 +165,10 @@ TEST(SharedTemplatePictures, DifferentColoursGiveDifferentPictures)
     first.RenderStates(&shared);
     second.RenderStates(&shared);
 
-    const Bitmap a = shared.adjusted(library.StateBitmap1, plain.colorSettings());
-    const Bitmap b = shared.adjusted(library.StateBitmap1, recoloured.colorSettings());
+    const Bitmap a = shared.brushed(library.StateBitmap1, plain.colorSettings(), ButtonTransparentColor(library, plain),
+                                    plain.BackColor);
+    const Bitmap b = shared.brushed(library.StateBitmap1, recoloured.colorSettings(),
+                                    ButtonTransparentColor(library, recoloured), recoloured.BackColor);
     EXPECT_FALSE(a.sharesPixelsWith(b));
     EXPECT_FALSE(a == b);
     EXPECT_FALSE(first.NormalImage == second.NormalImage);
@@ -272,8 +287,8 @@ TEST(SharedTemplatePictures, KeepsWithinItsCapAndStillDrawsTheSame)
     SharedTemplatePictures tiny(100);
     ExpectSamePixels(Shared(large, config, tiny), Unshared(large, config));
     EXPECT_EQ(tiny.bytes(), 0);
-    EXPECT_FALSE(tiny.adjusted(large.StateBitmap1, config.colorSettings())
-                     .sharesPixelsWith(tiny.adjusted(large.StateBitmap1, config.colorSettings())));
+    const auto brushed = [&] { return tiny.brushed(large.StateBitmap1, config.colorSettings(), kKey, clWhite); };
+    EXPECT_FALSE(brushed().sharesPixelsWith(brushed()));
 }
 
 TEST(SharedTemplatePictures, ManyButtonSizesStayBounded)
