@@ -92,7 +92,22 @@ __m128 ClampAbove(__m128 s)
 // One source scan line as four floats per pixel (blue, green, red, 0).
 void WidenRow(const std::uint8_t* row, int width, float* out)
 {
-    for (int x = 0; x < width; ++x) {
+    // Each pixel through one vector: its three bytes and the next pixel's
+    // first (masked off), which is why the last pixel, whose next byte may
+    // lie past the picture, is done one channel at a time.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i firstThree = _mm_set_epi32(0, -1, -1, -1);
+    int x = 0;
+    for (; x + 1 < width; ++x) {
+        std::uint32_t word;
+        std::memcpy(&word, row, 4);
+        const __m128i bytes = _mm_cvtsi32_si128(int(word));
+        const __m128i lanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero);
+        _mm_storeu_ps(out, _mm_cvtepi32_ps(_mm_and_si128(lanes, firstThree)));
+        row += kBpp;
+        out += 4;
+    }
+    for (; x < width; ++x) {
         out[0] = float(row[0]);
         out[1] = float(row[1]);
         out[2] = float(row[2]);
@@ -109,10 +124,11 @@ void HorizontalPass(const SourceRows& src, int firstRow, int endRow, const Contr
     for (int k = firstRow; k < endRow; ++k) {
         WidenRow(src.row(k), src.width, wide.data());
         std::uint8_t* out = work + std::size_t(k) * std::size_t(dw) * kBpp;
-        for (int i = 0; i < dw; ++i) {
-            __m128 sum = _mm_setzero_ps();
-            for (const Contributor* c = columns.begin(i); c != columns.end(i); ++c)
-                sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(wide.data() + std::size_t(c->pixel) * 4), _mm_set1_ps(c->weight)));
+        const float* in = wide.data();
+        const auto add = [in](__m128 sum, const Contributor& c) {
+            return _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(in + std::size_t(c.pixel) * 4), _mm_set1_ps(c.weight)));
+        };
+        const auto store = [out, dw](int i, __m128 sum) {
             const __m128i v = _mm_cvtps_epi32(ClampAbove(sum));
             const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
             // Writes one byte past the pixel, which the next pixel takes; not
@@ -120,6 +136,46 @@ void HorizontalPass(const SourceRows& src, int firstRow, int endRow, const Contr
             // have written.
             const std::uint32_t packed = std::uint32_t(_mm_cvtsi128_si32(bytes));
             std::memcpy(out + std::size_t(i) * kBpp, &packed, i + 1 < dw ? 4 : 3);
+        };
+        // Four columns at a time, each sum in its own list order: the same
+        // bytes as one column at a time, but a sum no longer waits for its
+        // previous addition before the next one starts, which is what a
+        // shrink by a large factor (a hundred contributors a column) spends
+        // its time on.
+        int i = 0;
+        for (; i + 4 <= dw; i += 4) {
+            const Contributor* c0 = columns.begin(i);
+            const Contributor* c1 = columns.begin(i + 1);
+            const Contributor* c2 = columns.begin(i + 2);
+            const Contributor* c3 = columns.begin(i + 3);
+            const std::ptrdiff_t n0 = columns.end(i) - c0, n1 = columns.end(i + 1) - c1;
+            const std::ptrdiff_t n2 = columns.end(i + 2) - c2, n3 = columns.end(i + 3) - c3;
+            const std::ptrdiff_t common = std::min(std::min(n0, n1), std::min(n2, n3));
+            __m128 s0 = _mm_setzero_ps(), s1 = s0, s2 = s0, s3 = s0;
+            for (std::ptrdiff_t j = 0; j < common; ++j) {
+                s0 = add(s0, c0[j]);
+                s1 = add(s1, c1[j]);
+                s2 = add(s2, c2[j]);
+                s3 = add(s3, c3[j]);
+            }
+            for (std::ptrdiff_t j = common; j < n0; ++j)
+                s0 = add(s0, c0[j]);
+            for (std::ptrdiff_t j = common; j < n1; ++j)
+                s1 = add(s1, c1[j]);
+            for (std::ptrdiff_t j = common; j < n2; ++j)
+                s2 = add(s2, c2[j]);
+            for (std::ptrdiff_t j = common; j < n3; ++j)
+                s3 = add(s3, c3[j]);
+            store(i, s0);
+            store(i + 1, s1);
+            store(i + 2, s2);
+            store(i + 3, s3);
+        }
+        for (; i < dw; ++i) {
+            __m128 sum = _mm_setzero_ps();
+            for (const Contributor* c = columns.begin(i); c != columns.end(i); ++c)
+                sum = add(sum, *c);
+            store(i, sum);
         }
     }
 }
