@@ -135,7 +135,10 @@ void HorizontalPass(const SourceRows& src, int firstRow, int endRow, const Contr
             // past a row's last pixel, whose next row another thread may
             // have written.
             const std::uint32_t packed = std::uint32_t(_mm_cvtsi128_si32(bytes));
-            std::memcpy(out + std::size_t(i) * kBpp, &packed, i + 1 < dw ? 4 : 3);
+            if (i + 1 < dw)
+                std::memcpy(out + std::size_t(i) * kBpp, &packed, 4);
+            else
+                std::memcpy(out + std::size_t(i) * kBpp, &packed, 3);
         };
         // Four columns at a time, each sum in its own list order: the same
         // bytes as one column at a time, but a sum no longer waits for its
@@ -268,9 +271,14 @@ constexpr std::int64_t kPixelsPerThread = std::int64_t(1) << 20;
 void HorizontalPassOnAllCores(const SourceRows& src, const ContributorTable& columns, std::uint8_t* work)
 {
     const std::int64_t pixels = std::int64_t(src.width) * src.height;
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    const int threads = int(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, std::min(cores, 8)));
-    if (threads == 1 || src.height < threads) {
+    if (pixels < 2 * kPixelsPerThread) {
+        HorizontalPass(src, 0, src.height, columns, work);
+        return;
+    }
+    // Asking the system costs more than a small stretch; the answer stays.
+    static const int cores = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int threads = int(std::min<std::int64_t>({pixels / kPixelsPerThread, cores, src.height}));
+    if (threads <= 1) {
         HorizontalPass(src, 0, src.height, columns, work);
         return;
     }
