@@ -171,6 +171,13 @@ TEST(SharedTemplatePictures, DifferentColoursGiveDifferentPictures)
                                     ButtonTransparentColor(library, recoloured), recoloured.BackColor);
     EXPECT_FALSE(a.sharesPixelsWith(b));
     EXPECT_FALSE(a == b);
+    // Also where the transparent colour comes out the same.
+    ColorSettings swapped;
+    swapped.RedSource = 2;
+    swapped.BlueSource = 0;
+    const Bitmap neutralOnBlack = shared.brushed(library.StateBitmap1, ColorSettings{}, clBlack, plain.BackColor);
+    const Bitmap swappedOnBlack = shared.brushed(library.StateBitmap1, swapped, clBlack, plain.BackColor);
+    EXPECT_FALSE(neutralOnBlack == swappedOnBlack);
     EXPECT_FALSE(first.NormalImage == second.NormalImage);
     ExpectSamePixels({first.NormalImage, first.HotImage, first.DownImage}, Unshared(library, plain));
     ExpectSamePixels({second.NormalImage, second.HotImage, second.DownImage}, Unshared(library, recoloured));
