@@ -1,5 +1,6 @@
 #include "project/bar_relayout.h"
 
+#include "rendering/shared_template_pictures.h"
 #include "rendering/web_button_model.h"
 
 BarPlacement RelayoutBar(const std::vector<WebButtonModel*>& buttons, bool fitToLargest, BarOrientation orientation,
@@ -16,8 +17,12 @@ BarPlacement RelayoutBar(const std::vector<WebButtonModel*>& buttons, bool fitTo
     }
 
     sizes.clear();
+    // Buttons that share a template picture and colours share its
+    // recoloured and stretched pictures while the bar is drawn; they are let
+    // go when it is.
+    SharedTemplatePictures shared;
     for (WebButtonModel* b : buttons) {
-        b->RenderStates();
+        b->RenderStates(&shared);
         b->ShowIdleState();
         sizes.emplace_back(b->Config.renderWidth(), b->Config.renderHeight());
     }

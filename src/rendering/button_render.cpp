@@ -5,6 +5,7 @@
 #include "rendering/color_adjust.h"
 #include "rendering/icon_files.h"
 #include "rendering/nine_slice.h"
+#include "rendering/shared_template_pictures.h"
 
 #include <QPainter>
 
@@ -83,7 +84,7 @@ TColor ButtonTransparentColor(const TTemplateConfig& tpl, const TButtonConfig& c
 }
 
 Bitmap RenderButtonState(const TTemplateConfig& tpl, const TButtonConfig& config, int state,
-                         TColor transparentColor, const QImage& icon)
+                         TColor transparentColor, const QImage& icon, SharedTemplatePictures* shared)
 {
     if (!tpl.isStatePresent(state))
         return {};
@@ -93,12 +94,19 @@ Bitmap RenderButtonState(const TTemplateConfig& tpl, const TButtonConfig& config
         return {};
 
     const Bitmap& source = tpl.stateBitmap(state);
-    Bitmap adjusted(source.width(), source.height());
-    AdjustBitmapColors(adjusted, source, config.colorSettings());
-
-    Bitmap image(width, height, config.BackColor);
-    StretchTemplateToBitmap(image, QRect(0, 0, width, height), adjusted, QRect(0, 0, adjusted.width(), adjusted.height()),
-                            tpl.horEdge(state), tpl.verEdge(state), transparentColor, config.BackColor);
+    Bitmap image;
+    if (shared) {
+        // Drawing the text below gives the image pixels of its own.
+        image = shared->stretched(source, config.colorSettings(), QSize(width, height), tpl.horEdge(state),
+                                  tpl.verEdge(state), transparentColor, config.BackColor);
+    } else {
+        Bitmap adjusted(source.width(), source.height());
+        AdjustBitmapColors(adjusted, source, config.colorSettings());
+        image = Bitmap(width, height, config.BackColor);
+        StretchTemplateToBitmap(image, QRect(0, 0, width, height), adjusted,
+                                QRect(0, 0, adjusted.width(), adjusted.height()), tpl.horEdge(state), tpl.verEdge(state),
+                                transparentColor, config.BackColor);
+    }
     DrawContent(image, config, LookOf(config, state), icon);
     return image;
 }
@@ -114,12 +122,12 @@ ButtonStateIcons LoadStateIcons(const TTemplateConfig& tpl, const TButtonConfig&
 }
 
 void RenderButtonStates(const TTemplateConfig& tpl, const TButtonConfig& config, const ButtonStateIcons& icons,
-                        Bitmap& normalImage, Bitmap& hotImage, Bitmap& downImage)
+                        Bitmap& normalImage, Bitmap& hotImage, Bitmap& downImage, SharedTemplatePictures* shared)
 {
     const TColor transparent = ButtonTransparentColor(tpl, config);
-    normalImage = RenderButtonState(tpl, config, kStateNormal, transparent, icons.normal);
-    hotImage = RenderButtonState(tpl, config, kStateHot, transparent, icons.hot);
-    downImage = RenderButtonState(tpl, config, kStateDown, transparent, icons.hot);
+    normalImage = RenderButtonState(tpl, config, kStateNormal, transparent, icons.normal, shared);
+    hotImage = RenderButtonState(tpl, config, kStateHot, transparent, icons.hot, shared);
+    downImage = RenderButtonState(tpl, config, kStateDown, transparent, icons.hot, shared);
 }
 
 void RenderButtonStates(const TTemplateConfig& tpl, const TButtonConfig& config, Bitmap& normalImage,

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+class SharedTemplatePictures;
+
 // Rendering of a canvas button's state images: the template image through
 // the button's colour settings, stretched nine-slice onto the background
 // colour, then the text shadow, the text and the icon, in this order.
@@ -31,9 +33,11 @@ TColor ButtonTransparentColor(const TTemplateConfig& tpl, const TButtonConfig& c
 // Renders state n at the button's render size (FitWidth x FitHeight under
 // "Size fit to largest", else Width x Height). icon is the state's icon,
 // null for none. An empty bitmap when the template lacks the state or the
-// size is not positive.
+// size is not positive. With shared, the recoloured and stretched template
+// come from there (the same pixels, made once for all buttons of a bar
+// drawing).
 Bitmap RenderButtonState(const TTemplateConfig& tpl, const TButtonConfig& config, int state,
-                         TColor transparentColor, const QImage& icon);
+                         TColor transparentColor, const QImage& icon, SharedTemplatePictures* shared = nullptr);
 
 // The icons the states draw: the normal icon when the template has a normal
 // state, the mouse-over icon (also drawn on the pressed image) when it has
@@ -44,9 +48,10 @@ struct ButtonStateIcons {
 };
 ButtonStateIcons LoadStateIcons(const TTemplateConfig& tpl, const TButtonConfig& config);
 
-// Renders all three states with the given icons.
+// Renders all three states with the given icons (and shared as above).
 void RenderButtonStates(const TTemplateConfig& tpl, const TButtonConfig& config, const ButtonStateIcons& icons,
-                        Bitmap& normalImage, Bitmap& hotImage, Bitmap& downImage);
+                        Bitmap& normalImage, Bitmap& hotImage, Bitmap& downImage,
+                        SharedTemplatePictures* shared = nullptr);
 
 // Renders all three states, loading each icon once. A state the template
 // lacks comes out empty.

@@ -60,6 +60,46 @@ ColorSettings TemplateColorSettings(const TTemplateConfig& tpl)
     return s;
 }
 
+namespace {
+
+// Every step after the channel exchange works on one channel alone, so the
+// whole chain folds into one table per output channel.
+struct PixelTables {
+    std::uint8_t lut[3][256];
+    // Output bytes blue, green, red take their value from these source bytes.
+    int from[3];
+
+    explicit PixelTables(const ColorSettings& settings)
+        : from{sourceByte(settings.BlueSource), sourceByte(settings.GreenSource), sourceByte(settings.RedSource)}
+    {
+        const ChannelSteps steps(settings);
+        const TColor tint = ColorToRGB(settings.Tint);
+        const int tints[3] = {BlueOf(tint), GreenOf(tint), RedOf(tint)}; // in pixel byte order
+        for (int ch = 0; ch < 3; ++ch)
+            for (int v = 0; v < 256; ++v)
+                lut[ch][v] = steps.apply(v, tints[ch]);
+    }
+
+    bool identity() const
+    {
+        for (int ch = 0; ch < 3; ++ch) {
+            if (from[ch] != ch)
+                return false;
+            for (int v = 0; v < 256; ++v)
+                if (lut[ch][v] != v)
+                    return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+bool LeavesColorsUnchanged(const ColorSettings& settings)
+{
+    return PixelTables(settings).identity();
+}
+
 void AdjustBitmapColors(Bitmap& dest, const Bitmap& src, const ColorSettings& settings)
 {
     if (dest.width() != src.width() || dest.height() != src.height())
@@ -67,20 +107,9 @@ void AdjustBitmapColors(Bitmap& dest, const Bitmap& src, const ColorSettings& se
     if (src.isEmpty())
         return;
 
-    const ChannelSteps steps(settings);
-
-    // Every step after the exchange works on one channel alone, so the whole
-    // chain folds into one table per output channel.
-    const TColor tint = ColorToRGB(settings.Tint);
-    const int tints[3] = {BlueOf(tint), GreenOf(tint), RedOf(tint)}; // in pixel byte order
-    std::uint8_t lut[3][256];
-    for (int ch = 0; ch < 3; ++ch)
-        for (int v = 0; v < 256; ++v)
-            lut[ch][v] = steps.apply(v, tints[ch]);
-
-    // Output bytes blue, green, red take their value from these source bytes.
-    const int from[3] = {sourceByte(settings.BlueSource), sourceByte(settings.GreenSource),
-                         sourceByte(settings.RedSource)};
+    const PixelTables tables(settings);
+    const auto& lut = tables.lut;
+    const int* from = tables.from;
     const int width = src.width();
     for (int y = 0; y < src.height(); ++y) {
         const std::uint8_t* s = src.scanLine(y);

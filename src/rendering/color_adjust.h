@@ -18,6 +18,8 @@ struct ColorSettings {
     TColor Tint = clWhite;
     std::int32_t Brightness = 0;
     std::int32_t Contrast = 0;
+
+    bool operator==(const ColorSettings&) const = default;
 };
 
 // A template's own colour settings.
@@ -29,6 +31,10 @@ ColorSettings TemplateColorSettings(const TTemplateConfig& tpl);
 // outside -100..100 as the nearest bound (the 8-bit arithmetic holds only
 // within them).
 void AdjustBitmapColors(Bitmap& dest, const Bitmap& src, const ColorSettings& settings);
+// Whether AdjustBitmapColors with these settings gives every pixel back as
+// it was (the neutral settings, and any others that come to the same), so
+// the source itself may stand for its adjusted picture.
+bool LeavesColorsUnchanged(const ColorSettings& settings);
 // The same transform on one colour value; system colours are resolved first.
 // The result is a plain RGB value (highest byte 0).
 TColor AdjustSingleColor(TColor color, const ColorSettings& settings);

@@ -53,9 +53,20 @@ std::array<std::pair<Sides, Sides>, 9> Slices(const Sides& s, const Sides& d, st
     }};
 }
 
+// How the source's transparent pixels are drawn: replaced as each slice is
+// copied, or already replaced in the source (then slices are stretched
+// straight from it).
+struct Transparency {
+    bool brushed;
+    TColor transparentColor;
+    TColor backColor;
+    TColor directBrushColor;
+};
+
 void DrawNineSlices(Bitmap& dest, const QRect& destRect, const Bitmap& src, const QRect& srcRect, int horEdge,
-                    int verEdge, TColor transparentColor, TColor backColor, TColor directBrushColor)
+                    int verEdge, const Transparency& transparency)
 {
+    const auto [brushed, transparentColor, backColor, directBrushColor] = transparency;
     const Sides srcBounds = Intersect(SidesOf(srcRect), Sides{0, 0, src.width(), src.height()});
     const Sides destBounds = Intersect(SidesOf(destRect), Sides{0, 0, dest.width(), dest.height()});
 
@@ -71,13 +82,18 @@ void DrawNineSlices(Bitmap& dest, const QRect& destRect, const Bitmap& src, cons
         if (sh >= 2 && sw >= 2 && dw >= 3 && dh >= 3) {
             // Transparent pixels take the back colour before filtering, so
             // the outline blends toward it.
-            slice.setSize(sw, sh);
-            BrushCopy(slice, QRect(0, 0, sw, sh), src, from, transparentColor, backColor);
             stretched.setSize(dw, dh);
-            const Status stretchedOk = Stretch(slice, stretched, HermiteFilter,
-                                               ResampleFilters[kHermiteFilterIndex].Width);
-            Q_ASSERT(stretchedOk.ok()); // the slice is at least 2 x 2
+            const float width = ResampleFilters[kHermiteFilterIndex].Width;
+            if (!brushed) {
+                slice.setSize(sw, sh);
+                BrushCopy(slice, QRect(0, 0, sw, sh), src, from, transparentColor, backColor);
+            }
+            const Status stretchedOk = brushed ? Stretch(src, from, stretched, HermiteFilter, width)
+                                               : Stretch(slice, stretched, HermiteFilter, width);
+            Q_ASSERT(stretchedOk.ok()); // the slice is at least 2 x 2, inside src
             CopyRect(dest, to, stretched, QRect(0, 0, dw, dh));
+        } else if (brushed) {
+            CopyRect(dest, to, src, from);
         } else {
             // Too small to gain from filtering.
             BrushCopy(dest, to, src, from, transparentColor, directBrushColor);
@@ -90,13 +106,19 @@ void DrawNineSlices(Bitmap& dest, const QRect& destRect, const Bitmap& src, cons
 void StretchTemplateToBitmap(Bitmap& dest, const QRect& destRect, const Bitmap& src, const QRect& srcRect,
                              int horEdge, int verEdge, TColor transparentColor, TColor backColor)
 {
-    DrawNineSlices(dest, destRect, src, srcRect, horEdge, verEdge, transparentColor, backColor, backColor);
+    DrawNineSlices(dest, destRect, src, srcRect, horEdge, verEdge, {false, transparentColor, backColor, backColor});
+}
+
+void StretchBrushedTemplateToBitmap(Bitmap& dest, const QRect& destRect, const Bitmap& brushed, const QRect& srcRect,
+                                    int horEdge, int verEdge)
+{
+    DrawNineSlices(dest, destRect, brushed, srcRect, horEdge, verEdge, {true, 0, 0, 0});
 }
 
 void StretchTemplateToImage(Bitmap& dest, const QRect& destRect, const Bitmap& src, const QRect& srcRect,
                             int horEdge, int verEdge, TColor transparentColor, TColor backColor,
                             TColor canvasBrushColor)
 {
-    DrawNineSlices(dest, destRect, src, srcRect, horEdge, verEdge, transparentColor, backColor,
-                   canvasBrushColor);
+    DrawNineSlices(dest, destRect, src, srcRect, horEdge, verEdge,
+                   {false, transparentColor, backColor, canvasBrushColor});
 }

@@ -17,6 +17,13 @@
 void StretchTemplateToBitmap(Bitmap& dest, const QRect& destRect, const Bitmap& src, const QRect& srcRect,
                              int horEdge, int verEdge, TColor transparentColor, TColor backColor);
 
+// What StretchTemplateToBitmap draws from src, here from brushed: src with
+// every pixel of the transparent colour in the back colour already (as
+// BrushCopy of the whole picture gives it), so the slices are stretched
+// straight from it. Buttons that share a template picture brush it once.
+void StretchBrushedTemplateToBitmap(Bitmap& dest, const QRect& destRect, const Bitmap& brushed, const QRect& srcRect,
+                                    int horEdge, int verEdge);
+
 // The same onto an image control's picture, whose canvas brush colour shows
 // through the transparent pixels of the slices copied without filtering.
 void StretchTemplateToImage(Bitmap& dest, const QRect& destRect, const Bitmap& src, const QRect& srcRect,

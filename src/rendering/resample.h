@@ -3,6 +3,7 @@
 #include "platform/bitmap.h"
 #include "platform/result.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -33,3 +34,6 @@ float MitchellFilter(float t);
 // Fails with "Source bitmap too small" when src is empty; dst is then
 // unchanged.
 Status Stretch(const Bitmap& src, Bitmap& dst, TFilterProc filter, float filterWidth);
+// The same from the part srcRect of src, which must lie inside it (else
+// "Source bitmap too small").
+Status Stretch(const Bitmap& src, const QRect& srcRect, Bitmap& dst, TFilterProc filter, float filterWidth);

@@ -14,7 +14,7 @@ WebButtonModel::WebButtonModel(TTemplateConfig tpl, const TButtonConfig& config)
 {
 }
 
-void WebButtonModel::RenderStates()
+void WebButtonModel::RenderStates(SharedTemplatePictures* shared)
 {
     // An icon file that looks as it did gives the icon it gave: the images
     // are kept without reading it again, even when the icon cache let it go.
@@ -27,7 +27,7 @@ void WebButtonModel::RenderStates()
     // All three are drawn before any is replaced: running out of memory on
     // the way leaves the button as it was.
     Bitmap normal, hot, down;
-    RenderButtonStates(Template, Config, icons, normal, hot, down);
+    RenderButtonStates(Template, Config, icons, normal, hot, down, shared);
     NormalImage = std::move(normal);
     HotImage = std::move(hot);
     DownImage = std::move(down);

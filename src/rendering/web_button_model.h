@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class SharedTemplatePictures;
 struct TButtonListNode;
 
 // A button as it was before a change: everything it holds and shows but its
@@ -68,8 +69,9 @@ public:
     // template lacks is left empty. Does not change the picture: callers
     // follow it with ShowIdleState. When the template's look, the settings
     // and the icons are those of the last render, the images would come out
-    // the same and are kept as they are.
-    void RenderStates();
+    // the same and are kept as they are. Buttons drawn together pass the
+    // same shared pictures, so what they have in common is made once.
+    void RenderStates(SharedTemplatePictures* shared = nullptr);
     // How many times the state images were drawn (kept renders not counted).
     int RenderCount() const { return renderCount_; }
 

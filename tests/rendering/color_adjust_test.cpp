@@ -188,3 +188,51 @@ TEST(ColorAdjust, TemplateSettingsFeedTheTransform)
     EXPECT_EQ(s.Brightness, 5);
     EXPECT_EQ(s.Contrast, -6);
 }
+
+// Settings said to change nothing must give every byte back, so a picture
+// may stand for its own recoloured picture; any other setting must be seen.
+TEST(ColorAdjust, SettingsThatChangeNothingAreKnown)
+{
+    ColorSettings flaggedOnly; // the tint applies whatever its flag says
+    flaggedOnly.AdjustColor = -1;
+    ColorSettings systemWhite;
+    systemWhite.Tint = clWindow; // white in the fixed table
+    ColorSettings nearWhite;
+    nearWhite.Tint = RGBColor(255, 255, 254);
+    ColorSettings inverted;
+    inverted.Invert = -1;
+    ColorSettings swapped;
+    swapped.RedSource = 2;
+    swapped.BlueSource = 0;
+    ColorSettings oneChannel;
+    oneChannel.GreenSource = 0;
+    const struct {
+        const char* what;
+        ColorSettings settings;
+        bool unchanged;
+    } cases[] = {
+        {"neutral", {}, true},
+        {"flag only", flaggedOnly, true},
+        {"system white tint", systemWhite, true},
+        {"tint", nearWhite, false},
+        {"inverted", inverted, false},
+        {"swapped", swapped, false},
+        {"one channel twice", oneChannel, false},
+        {"brightness", withBrightness(1), false},
+        {"darker", withBrightness(-1), false},
+        {"contrast too little to show", withContrast(1), true},
+        {"contrast", withContrast(2), false},
+        {"less contrast", withContrast(-1), false},
+    };
+    // Every value in every channel, each channel different from the others.
+    Bitmap all(256, 1);
+    for (int v = 0; v < 256; ++v)
+        all.setPixel(v, 0, RGBColor(std::uint8_t(v), std::uint8_t(255 - v), std::uint8_t(v * 7)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LeavesColorsUnchanged(c.settings), c.unchanged);
+        Bitmap dest;
+        AdjustBitmapColors(dest, all, c.settings);
+        EXPECT_EQ(dest == all, c.unchanged);
+    }
+}

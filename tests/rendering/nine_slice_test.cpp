@@ -178,3 +178,21 @@ TEST(NineSlice, OversizedEdgesWriteNothingOutsideTheDestination)
 }
 
 } // namespace
+
+// A picture brushed once draws what each drawing from the unbrushed picture
+// gives, for edges of every kind and sizes that stretch, copy and shrink.
+TEST(NineSlice, BrushedPictureDrawsWhatTheTemplateDraws)
+{
+    const Bitmap image = TemplateImage();
+    const Bitmap brushed = WithBackColour(image, Whole(image));
+    const struct {
+        int w, h, horEdge, verEdge;
+    } cases[] = {{12, 10, 3, 3}, {40, 17, 3, 2}, {7, 5, 3, 3}, {30, 30, 0, 0}, {30, 30, 2, 2},
+                 {30, 4, 1, 4},  {25, 20, -2, 3}, {25, 20, 9, 8}, {2, 2, 3, 3}, {1, 60, 3, 3}};
+    for (const auto& c : cases) {
+        Bitmap dest(c.w, c.h, kBack);
+        StretchBrushedTemplateToBitmap(dest, QRect(0, 0, c.w, c.h), brushed, Whole(brushed), c.horEdge, c.verEdge);
+        EXPECT_EQ(dest, Render(image, c.w, c.h, c.horEdge, c.verEdge))
+            << c.w << "x" << c.h << " edges " << c.horEdge << "," << c.verEdge;
+    }
+}

@@ -271,3 +271,45 @@ TEST(Stretch, EmptyDestinationIsLeftEmpty)
 }
 
 } // namespace
+
+// Pictures of millions of pixels are shared out over threads by rows; the
+// bytes must stay those of the plain algorithm, also where one thread's rows
+// meet the next one's.
+TEST(Stretch, LargePicturesMatchThePlainAlgorithmByteForByte)
+{
+    struct Size {
+        int sw, sh, dw, dh;
+    };
+    const Size sizes[] = {{2048, 1100, 97, 31}, {1500, 2900, 7, 300}, {1800, 1300, 1, 1}};
+    unsigned seed = 11;
+    for (const Size& s : sizes) {
+        const Bitmap src = Noise(s.sw, s.sh, seed++);
+        Bitmap dst(s.dw, s.dh);
+        ASSERT_TRUE(Stretch(src, dst, HermiteFilter, 1.0f).ok());
+        EXPECT_EQ(dst, ReferenceStretch(src, s.dw, s.dh, HermiteFilter, 1.0f))
+            << s.sw << "x" << s.sh << " to " << s.dw << "x" << s.dh;
+    }
+}
+
+// A part of a picture stretches as that part copied out would; a part
+// reaching outside the picture is refused.
+TEST(Stretch, PartOfAPictureStretchesAsTheCopiedPart)
+{
+    const Bitmap src = Noise(41, 33, 5);
+    const QRect parts[] = {{0, 0, 41, 33}, {3, 4, 20, 9}, {40, 32, 1, 1}, {0, 10, 41, 2}, {17, 0, 2, 33}};
+    for (const QRect& part : parts) {
+        Bitmap copied(part.width(), part.height());
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                copied.setPixel(x, y, src.pixel(part.x() + x, part.y() + y));
+        Bitmap fromPart(29, 13), fromCopy(29, 13);
+        ASSERT_TRUE(Stretch(src, part, fromPart, MitchellFilter, 2.0f).ok());
+        ASSERT_TRUE(Stretch(copied, fromCopy, MitchellFilter, 2.0f).ok());
+        EXPECT_EQ(fromPart, fromCopy) << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
+    }
+    Bitmap dst(5, 5, clWhite);
+    for (const QRect& outside : {QRect(30, 0, 12, 5), QRect(-1, 0, 5, 5), QRect(0, 0, 0, 5)}) {
+        EXPECT_FALSE(Stretch(src, outside, dst, HermiteFilter, 1.0f).ok());
+        EXPECT_EQ(dst, Bitmap(5, 5, clWhite));
+    }
+}
