@@ -234,3 +234,28 @@ TEST(ProjectSave, AWriteThatFailsHalfWayLeavesTheOldFile)
     EXPECT_EQ(readWholeFile(path), before);
     EXPECT_EQ(FilesIn(folder.path()), QStringList{"bar.zdp"});
 }
+
+// A button whose blocks the memory cannot hold: the save is an error that
+// names the file and the memory, and the old file stays.
+TEST(ProjectSave, RunningOutOfMemoryWhileWritingKeepsTheOldFile)
+{
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    ScopedProgramFolder folder;
+    const QString path = folder.path() + QStringLiteral("bar.zdp");
+    TProject small = ButtonsOfOneTemplate(PaddedRowsTemplate(), 2);
+    ASSERT_TRUE(SaveProjectFile(path, small).ok());
+    const QByteArray before = readWholeFile(path);
+
+    TTemplateConfig tpl;
+    tpl.ImageCount = 1;
+    tpl.StateImage1 = 1;
+    tpl.StateBitmap1 = Bitmap(kMaxStateImageSide, 1500, clSilver); // 18 MB as a BMP
+    TProject large = ButtonsOfOneTemplate(tpl, 1);
+    ExpectRunningShortOfMemory(8 << 20, [&] {
+        const Status saved = SaveProjectFile(path, large);
+        return saved.ok() || !saved.message().contains(QStringLiteral("bar.zdp")) ? QString() : saved.message();
+    });
+    EXPECT_EQ(readWholeFile(path), before);
+    EXPECT_EQ(FilesIn(folder.path()), QStringList{"bar.zdp"});
+}
