@@ -29,6 +29,7 @@ constexpr int kOlderHeaderValues = 6; // no spacing
 
 QByteArray HeaderBytes(const TProject& project)
 {
+    static_assert(kProjectHeaderBytes == kHeaderValues * 4);
     QByteArray bytes;
     ByteWriter out(bytes);
     out.writeI32(kProjectFileVersion);
@@ -73,13 +74,14 @@ public:
 
     Status operator()(QByteArrayView piece)
     {
-        if (gathered_.size() + piece.size() < kGatheredWriteBytes) {
-            gathered_.append(piece);
-            return success();
+        if (gathered_.size() + piece.size() >= kGatheredWriteBytes) {
+            if (const Status flushed = flush(); !flushed)
+                return flushed;
         }
-        if (const Status flushed = flush(); !flushed)
-            return flushed;
-        return write_(piece);
+        if (piece.size() >= kGatheredWriteBytes)
+            return write_(piece);
+        gathered_.append(piece);
+        return success();
     }
 
     Status flush()
