@@ -250,7 +250,9 @@ TEST(ProjectSave, RunningOutOfMemoryWhileWritingKeepsTheOldFile)
     TTemplateConfig tpl;
     tpl.ImageCount = 1;
     tpl.StateImage1 = 1;
-    tpl.StateBitmap1 = Bitmap(kMaxStateImageSide, 1500, clSilver); // 18 MB as a BMP
+    // 48 MB as a BMP: beyond what the allocator serves from memory it holds
+    // already, so the child asks the system for it.
+    tpl.StateBitmap1 = Bitmap(kMaxStateImageSide, kMaxStateImageSide, clSilver);
     TProject large = ButtonsOfOneTemplate(tpl, 1);
     ExpectRunningShortOfMemory(8 << 20, [&] {
         const Status saved = SaveProjectFile(path, large);
