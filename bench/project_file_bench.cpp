@@ -1,13 +1,19 @@
 // Opening and saving a project of 100 buttons with three 100 x 30 states
 // each; opening includes what the canvas does before it shows the bar:
 // sizing auto-size buttons and rendering every state of every button.
+// Saving is measured also for 100 buttons given one larger template, as a
+// bar holds them after the template went to all of them: the pictures are
+// held once, the file stores them for every button.
 #include "open_as_canvas.h"
 #include "platform/save_file.h"
+#include "support/peak_memory.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -72,21 +78,49 @@ void BM_OpenProject100Buttons(benchmark::State& state)
 }
 BENCHMARK(BM_OpenProject100Buttons)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-void BM_SaveProject100Buttons(benchmark::State& state)
+// The memory the save takes on top of the bar, and its time.
+void SaveRepeatedly(benchmark::State& state, const TProject& buttons)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bar.zdp"));
-    const TProject buttons = HundredButtons();
+    qint64 peak = 0;
     for (auto _ : state) {
-        // Saving starts from copies of the canvas buttons.
-        TProject project = buttons;
-        const Status saved = SaveProjectFile(path, project);
-        if (!saved) {
-            state.SkipWithError("the project did not save");
-            return;
-        }
+        peak = std::max(peak, PeakMemoryGrowth([&] {
+            // Saving starts from copies of the canvas buttons.
+            TProject project = buttons;
+            if (const Status saved = SaveProjectFile(path, project); !saved)
+                state.SkipWithError("the project did not save");
+        }));
     }
+    state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024;
+    state.counters["peak_KB"] = double(peak) / 1024;
+}
+
+void BM_SaveProject100Buttons(benchmark::State& state)
+{
+    SaveRepeatedly(state, HundredButtons());
 }
 BENCHMARK(BM_SaveProject100Buttons)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// A template of 300 x 80 pictures given to all 100 buttons.
+void BM_SaveProject100ButtonsOfOneTemplate(benchmark::State& state)
+{
+    TProject project = HundredButtons();
+    TTemplateConfig shared = ShadedTemplate(0);
+    for (int k = 1; k <= 3; ++k) {
+        Bitmap b(300, 80);
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                b.setPixel(x, y, RGBColor(std::uint8_t(k * 40 + y), std::uint8_t(x), std::uint8_t(x ^ y)));
+        shared.stateBitmap(k) = b;
+    }
+    for (TProjectButton& b : project.Buttons)
+        b.Template = shared;
+    SaveRepeatedly(state, project);
+}
+BENCHMARK(BM_SaveProject100ButtonsOfOneTemplate)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 } // namespace

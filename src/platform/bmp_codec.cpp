@@ -10,16 +10,33 @@
 #include <vector>
 
 // Writing: one layout only, so files are byte-for-byte stable.
+namespace {
+
+constexpr std::uint32_t kHeaders = 14 + 40;
+
+std::uint32_t PaddedRowBytes(const Bitmap& bitmap)
+{
+    return (std::uint32_t(bitmap.bytesPerLine()) + 3u) & ~3u;
+}
+
+} // namespace
+
+qint64 EncodedBmpBytes(const Bitmap& bitmap)
+{
+    if (bitmap.isEmpty())
+        return 0;
+    return qint64(kHeaders) + qint64(PaddedRowBytes(bitmap)) * bitmap.height();
+}
+
 QByteArray EncodeBmp(const Bitmap& bitmap)
 {
     if (bitmap.isEmpty())
         return {};
-    constexpr std::uint32_t kHeaders = 14 + 40;
-    const std::uint32_t stride = (std::uint32_t(bitmap.bytesPerLine()) + 3u) & ~3u;
+    const std::uint32_t stride = PaddedRowBytes(bitmap);
     const std::uint32_t imageSize = stride * std::uint32_t(bitmap.height());
 
     QByteArray bytes;
-    bytes.reserve(qsizetype(kHeaders + imageSize));
+    bytes.reserve(qsizetype(EncodedBmpBytes(bitmap)));
     ByteWriter out(bytes);
     out.writeBytes("BM", 2);
     out.writeU32(kHeaders + imageSize);

@@ -14,6 +14,9 @@
 // with a message, before allocating more than the file can fill: a
 // run-length picture must paint a fair share of the pixels it claims.
 QByteArray EncodeBmp(const Bitmap& bitmap);
+// The length of EncodeBmp(bitmap), without building it: 0 for an empty
+// picture.
+qint64 EncodedBmpBytes(const Bitmap& bitmap);
 // Any picture up to 16384 pixels on a side.
 Result<Bitmap> DecodeBmp(const QByteArray& bytes);
 // A picture within what is left of budget, which it is charged.

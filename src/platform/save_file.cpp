@@ -25,18 +25,35 @@ Status CheckReadableAgain(const QString& path, qint64 size, qint64 maxBytes)
 
 Status SaveFileWhole(const QString& path, const QByteArray& bytes)
 {
+    return SaveFileStreamed(path, [&](const WriteFilePiece& write) { return write(bytes); });
+}
+
+Status SaveFileStreamed(const QString& path, const std::function<Status(const WriteFilePiece& write)>& produce)
+{
+    // The temporary file is removed with this object unless committed, also
+    // when produce throws.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return cannotWrite(path, file.errorString());
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return cannotWrite(path, reason);
+    Status written = success();
+    const WriteFilePiece write = [&](QByteArrayView piece) -> Status {
+        if (!written)
+            return written;
+        qint64 done = 0;
+        while (done < piece.size()) {
+            const qint64 n = file.write(piece.data() + done, piece.size() - done);
+            if (n <= 0) {
+                written = cannotWrite(path, file.errorString());
+                return written;
+            }
+            done += n;
         }
-        done += n;
+        return written;
+    };
+    const Status produced = produce(write);
+    if (!produced || !written) {
+        file.cancelWriting();
+        return !written ? written : produced;
     }
     if (!file.commit())
         return cannotWrite(path, file.errorString());

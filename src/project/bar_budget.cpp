@@ -2,6 +2,7 @@
 
 #include "platform/byte_sizes.h"
 #include "project/bar_layout.h"
+#include "project/project_file.h"
 #include "rendering/button_render.h"
 
 #include <algorithm>
@@ -50,9 +51,17 @@ qint64 BarPictureBytes(std::span<const BarBudgetButton> buttons, bool fitToLarge
 Status CheckBarPictureBudget(std::span<const BarBudgetButton> buttons, bool fitToLargest)
 {
     const qint64 bytes = BarPictureBytes(buttons, fitToLargest);
-    if (bytes <= kBarPictureBudget)
-        return success();
-    return failure(QStringLiteral("The buttons would take %1 MB of pictures in memory; a bar holds at most %2 MB. "
-                                  "Make the buttons smaller or the bar shorter.")
-                       .arg(MegabytesText(bytes), MegabytesText(kBarPictureBudget)));
+    if (bytes > kBarPictureBudget)
+        return failure(QStringLiteral("The buttons would take %1 MB of pictures in memory; a bar holds at most %2 MB. "
+                                      "Make the buttons smaller or the bar shorter.")
+                           .arg(MegabytesText(bytes), MegabytesText(kBarPictureBudget)));
+    qint64 fileBytes = kProjectHeaderBytes;
+    for (const BarBudgetButton& b : buttons)
+        fileBytes += ProjectButtonBytes(*b.Template, *b.Config);
+    if (fileBytes > kMaxProjectFileBytes)
+        return failure(QStringLiteral("The bar's project file would take %1 MB, which stores every button's template "
+                                      "whole; a project file holds at most %2 MB. Use fewer buttons or a smaller "
+                                      "template.")
+                           .arg(MegabytesText(fileBytes), MegabytesText(kMaxProjectFileBytes)));
+    return success();
 }

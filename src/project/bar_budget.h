@@ -31,6 +31,10 @@ struct BarBudgetButton {
 // takes the bar past its budget.
 qint64 BarPictureBytes(std::span<const BarBudgetButton> buttons, bool fitToLargest);
 
-// Whether such a bar stays within kBarPictureBudget; if not, why, with the
-// size.
+// Whether such a bar stays within kBarPictureBudget, and its project file
+// within the largest one that is read (kMaxProjectFileBytes); if not, why,
+// with the size. The file stores every button's template whole, where the
+// bar shares it: a bar of a large template passes the file's cap long
+// before the pictures' budget. So every bar the commands let grow can be
+// saved and opened again.
 Status CheckBarPictureBudget(std::span<const BarBudgetButton> buttons, bool fitToLargest);

@@ -92,6 +92,23 @@ private:
     ByteWriter& out_;
 };
 
+// Adds up what FieldWriter would write, without writing it.
+class FieldCounter {
+public:
+    qint64 bytes = 0;
+
+    void number(std::int32_t, const char*) { bytes += 4; }
+    void flag(std::int32_t, const char*) { bytes += 4; }
+    void color(TColor, const char*) { bytes += 4; }
+    void text(const QString& v, const char*) { bytes += 4 + EncodeText(v).size(); }
+    void font(const TFont& f, const char* what)
+    {
+        text(f.Name, what);
+        bytes += 5 * 4; // size, bold, italic, underline, colour
+    }
+    void olderLinkFlag(std::int32_t, std::int32_t) {}
+};
+
 // Reads field after field; the first shortage stops the reading and is kept
 // as the error, later fields are then left alone.
 class FieldReader {
@@ -206,6 +223,13 @@ void WriteButtonConfig(ByteWriter& out, const TButtonConfig& config)
 {
     FieldWriter writer(out);
     VisitFields(config, writer, ProjectLayout::Version3);
+}
+
+qint64 ButtonConfigBlockBytes(const TButtonConfig& config)
+{
+    FieldCounter counter;
+    VisitFields(config, counter, ProjectLayout::Version3);
+    return counter.bytes;
 }
 
 Status ReadButtonConfig(ByteReader& in, TButtonConfig& config, ProjectLayout layout)

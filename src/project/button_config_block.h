@@ -20,6 +20,8 @@ enum class ProjectLayout {
 };
 
 void WriteButtonConfig(ByteWriter& out, const TButtonConfig& config);
+// The length WriteButtonConfig writes, without writing it.
+qint64 ButtonConfigBlockBytes(const TButtonConfig& config);
 
 // Reads one settings block into config. Flags read as -1 or 0; values that
 // choose an item of a list (alignments, icon positions, menu directions and

@@ -8,15 +8,16 @@
 #include "project/button_config_block.h"
 #include "rendering/template_file.h"
 
+#include <QDir>
 #include <QObject>
 
 #include <algorithm>
 
 namespace {
 
-// Far above any real project (a hundred buttons with three states take a
-// few megabytes), low enough that a stray file never fills the memory.
-constexpr qint64 kMaxProjectFileBytes = 64 * 1024 * 1024;
+// Buttons are gathered into writes of about this size: one write per
+// button of a few hundred bytes would make a bar of thousands slow to save.
+constexpr qsizetype kGatheredWriteBytes = 256 * 1024;
 
 // Every version but the current one is the older layout of earlier
 // releases, whose versions were small numbers. A first value beyond these
@@ -26,11 +27,76 @@ constexpr std::int32_t kHighestOlderVersion = 255;
 constexpr int kHeaderValues = 7;      // version 3
 constexpr int kOlderHeaderValues = 6; // no spacing
 
-void WriteTemplateBlock(ByteWriter& out, TTemplateConfig& tpl)
+QByteArray HeaderBytes(const TProject& project)
 {
-    WriteTemplateSettings(out, tpl);
-    WriteStateBlocks(out, tpl);
+    static_assert(kProjectHeaderBytes == kHeaderValues * 4);
+    QByteArray bytes;
+    ByteWriter out(bytes);
+    out.writeI32(kProjectFileVersion);
+    out.writeI32(project.Orientation);
+    out.writeI32(project.StateMode);
+    out.writeI32(project.FitToLargest);
+    // The spacing control holds a 16-bit position.
+    out.writeI32(std::int16_t(project.Spacing));
+    out.writeI32(std::int32_t(project.BackColor));
+    out.writeI32(std::int32_t(project.Buttons.size()));
+    return bytes;
 }
+
+// The file as pieces: the header, then for each button its template's
+// settings, its state blocks one image at a time, its settings block.
+Status WriteProjectPieces(TProject& project, const WriteFilePiece& write)
+{
+    if (const Status written = write(HeaderBytes(project)); !written)
+        return written;
+    for (TProjectButton& button : project.Buttons) {
+        QByteArray settings;
+        ByteWriter out(settings);
+        WriteTemplateSettings(out, button.Template);
+        if (const Status written = write(settings); !written)
+            return written;
+        if (const Status written = WriteStateBlockPieces(button.Template, write); !written)
+            return written;
+        QByteArray config;
+        ByteWriter configOut(config);
+        WriteButtonConfig(configOut, button.Config);
+        if (const Status written = write(config); !written)
+            return written;
+    }
+    return success();
+}
+
+// Passes pieces on to write gathered into writes of some hundred
+// kilobytes; a piece as large as that goes on as it is, uncopied.
+class GatheredPieces {
+public:
+    explicit GatheredPieces(const WriteFilePiece& write) : write_(write) {}
+
+    Status operator()(QByteArrayView piece)
+    {
+        if (gathered_.size() + piece.size() >= kGatheredWriteBytes) {
+            if (const Status flushed = flush(); !flushed)
+                return flushed;
+        }
+        if (piece.size() >= kGatheredWriteBytes)
+            return write_(piece);
+        gathered_.append(piece);
+        return success();
+    }
+
+    Status flush()
+    {
+        if (gathered_.isEmpty())
+            return success();
+        const Status written = write_(gathered_);
+        gathered_.resize(0);
+        return written;
+    }
+
+private:
+    const WriteFilePiece& write_;
+    QByteArray gathered_;
+};
 
 Status ReadTemplateBlock(ByteReader& in, TTemplateConfig& tpl, ProjectLayout layout, PictureBudget& budget)
 {
@@ -51,19 +117,23 @@ Error buttonError(int index, const QString& message)
 QByteArray WriteProject(TProject& project)
 {
     QByteArray bytes;
-    ByteWriter out(bytes);
-    out.writeI32(kProjectFileVersion);
-    out.writeI32(project.Orientation);
-    out.writeI32(project.StateMode);
-    out.writeI32(project.FitToLargest);
-    // The spacing control holds a 16-bit position.
-    out.writeI32(std::int16_t(project.Spacing));
-    out.writeI32(std::int32_t(project.BackColor));
-    out.writeI32(std::int32_t(project.Buttons.size()));
-    for (TProjectButton& button : project.Buttons) {
-        WriteTemplateBlock(out, button.Template);
-        WriteButtonConfig(out, button.Config);
-    }
+    (void)WriteProjectPieces(project, [&](QByteArrayView piece) {
+        bytes.append(piece);
+        return success();
+    });
+    return bytes;
+}
+
+qint64 ProjectButtonBytes(const TTemplateConfig& tpl, const TButtonConfig& config)
+{
+    return kTemplateSettingsSize + StateBlocksBytes(tpl) + ButtonConfigBlockBytes(config);
+}
+
+qint64 ProjectFileBytes(const TProject& project)
+{
+    qint64 bytes = kProjectHeaderBytes;
+    for (const TProjectButton& button : project.Buttons)
+        bytes += ProjectButtonBytes(button.Template, button.Config);
     return bytes;
 }
 
@@ -131,8 +201,19 @@ Result<TProject> LoadProjectFile(const QString& path)
 
 Status SaveProjectFile(const QString& path, TProject& project)
 {
-    const QByteArray bytes = WriteProject(project);
-    if (const Status readable = CheckReadableAgain(path, bytes.size(), kMaxProjectFileBytes); !readable)
+    if (const Status readable = CheckReadableAgain(path, ProjectFileBytes(project), kMaxProjectFileBytes); !readable)
         return readable;
-    return SaveFileWhole(path, bytes);
+    const Status saved = CatchingOutOfMemory([&]() -> Status {
+        return SaveFileStreamed(path, [&](const WriteFilePiece& write) {
+            GatheredPieces gathered(write);
+            const WriteFilePiece gather = [&](QByteArrayView piece) { return gathered(piece); };
+            if (const Status written = WriteProjectPieces(project, gather); !written)
+                return written;
+            return gathered.flush();
+        });
+    });
+    if (!saved && IsOutOfMemory(saved.error()))
+        return failure(QStringLiteral("The file \"%1\" cannot be written: there is not enough memory to write it.")
+                           .arg(QDir::toNativeSeparators(path)));
+    return saved;
 }

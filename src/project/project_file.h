@@ -20,9 +20,24 @@ inline constexpr std::int32_t kProjectFileVersion = 3;
 inline constexpr char kProjectFileSuffix[] = "zdp";
 inline constexpr char kProjectFileFilter[] = "Zandrel Project file(*.zdp)";
 
+// The largest project file read, and so the largest written: far above any
+// real project (a hundred buttons of a shipped template take some 2 MB),
+// low enough that a stray file never fills the memory. Every button stores
+// its template whole, so a bar's file grows with its buttons even where
+// they share one template in memory; the bar's budget (bar_budget.h) keeps
+// every bar within this.
+inline constexpr qint64 kMaxProjectFileBytes = 64 * 1024 * 1024;
+
 // The bytes of the project in the current layout. Sets StateSizeN of each
 // template's present states to the size written for it.
 QByteArray WriteProject(TProject& project);
+
+// The length of WriteProject's bytes, and of one button's share of them,
+// weighed from the project without building any: a save beyond the cap is
+// refused before it takes any memory.
+qint64 ProjectFileBytes(const TProject& project);
+qint64 ProjectButtonBytes(const TTemplateConfig& tpl, const TButtonConfig& config);
+inline constexpr qint64 kProjectHeaderBytes = 7 * 4;
 
 // Reads a whole project from bytes, block by block: a count is never taken
 // for an allocation, every length must lie within the bytes that remain and
@@ -36,4 +51,9 @@ Result<TProject> ReadProject(const QByteArray& bytes);
 // The same for the file at path, read whole (with a cap on its size).
 Result<TProject> LoadProjectFile(const QString& path);
 // Writes the project whole: a failed write leaves the old file as it was.
+// A project beyond kMaxProjectFileBytes is refused with its size before a
+// byte of it is built; one within it is written button by button, holding
+// no more than one button's blocks at a time (and a few hundred kilobytes
+// of buttons gathered for the disk) however many buttons share a picture.
+// The bytes are those of WriteProject.
 Status SaveProjectFile(const QString& path, TProject& project);

@@ -108,14 +108,37 @@ Status ReadTemplateSettings(ByteReader& in, TTemplateConfig& tpl, TemplateSettin
 
 void WriteStateBlocks(ByteWriter& out, TTemplateConfig& tpl)
 {
+    (void)WriteStateBlockPieces(tpl, [&](QByteArrayView piece) {
+        out.writeBytes(piece.data(), piece.size());
+        return success();
+    });
+}
+
+Status WriteStateBlockPieces(TTemplateConfig& tpl, const WriteFilePiece& write)
+{
     for (int n = 1; n <= 3; ++n) {
         if (tpl.stateImage(n) <= 0)
             continue;
         const QByteArray image = EncodeBmp(tpl.stateBitmap(n));
         tpl.stateSize(n) = std::int32_t(image.size());
-        out.writeI32(tpl.stateSize(n));
-        out.writeBytes(image);
+        QByteArray length;
+        ByteWriter(length).writeI32(tpl.stateSize(n));
+        if (const Status written = write(length); !written)
+            return written;
+        if (const Status written = write(image); !written)
+            return written;
     }
+    return success();
+}
+
+qint64 StateBlocksBytes(const TTemplateConfig& tpl)
+{
+    qint64 bytes = 0;
+    for (int n = 1; n <= 3; ++n) {
+        if (tpl.stateImage(n) > 0)
+            bytes += 4 + EncodedBmpBytes(tpl.stateBitmap(n));
+    }
+    return bytes;
 }
 
 Status ReadStateBlocks(ByteReader& in, TTemplateConfig& tpl, PictureBudget& budget)
@@ -160,10 +183,27 @@ Status ReadStateBlocks(ByteReader& in, TTemplateConfig& tpl, PictureBudget& budg
 void SaveTemplateToStream(TTemplateConfig& tpl, QByteArray& stream)
 {
     stream.clear();
-    ByteWriter out(stream);
+    (void)WriteTemplateFilePieces(tpl, [&](QByteArrayView piece) {
+        stream.append(piece);
+        return success();
+    });
+}
+
+Status WriteTemplateFilePieces(TTemplateConfig& tpl, const WriteFilePiece& write)
+{
+    QByteArray head;
+    ByteWriter out(head);
     out.writeBytes(kTemplateTag, kTemplateTagSize);
     WriteTemplateSettings(out, tpl);
-    WriteStateBlocks(out, tpl);
+    if (const Status written = write(head); !written)
+        return written;
+    return WriteStateBlockPieces(tpl, write);
+}
+
+qint64 TemplateFileBytes(const TTemplateConfig& tpl)
+{
+    static_assert(sizeof(SettingsBlock{}.v) == kTemplateSettingsSize);
+    return kTemplateTagSize + kTemplateSettingsSize + StateBlocksBytes(tpl);
 }
 
 Status LoadTemplateFromStream(TTemplateConfig& tpl, const QByteArray& stream)

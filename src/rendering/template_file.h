@@ -3,6 +3,7 @@
 #include "platform/byte_stream.h"
 #include "platform/picture_budget.h"
 #include "platform/result.h"
+#include "platform/save_file.h"
 #include "rendering/template_config.h"
 
 #include <QByteArray>
@@ -14,6 +15,14 @@
 // Writes the template in the current layout into stream (emptied first) and
 // sets StateSizeN of each present state to the length written for it.
 void SaveTemplateToStream(TTemplateConfig& tpl, QByteArray& stream);
+
+// The same bytes written as pieces of a file (SaveFileStreamed): each state
+// image is encoded when its turn comes, so no more than one is held at a
+// time. Stops at the first piece that fails.
+Status WriteTemplateFilePieces(TTemplateConfig& tpl, const WriteFilePiece& write);
+
+// The length of the template's file, without building it.
+qint64 TemplateFileBytes(const TTemplateConfig& tpl);
 
 // Reads a template from the whole of stream into tpl. On failure tpl is left
 // as it was and the error says what is wrong with the bytes. Name, Theme,
@@ -62,6 +71,10 @@ inline PictureBudget StateImageBudget() { return PictureBudget(kMaxStateImageSid
 // the image as a BMP file. An empty image is written with length 0 and reads
 // back empty. Sets StateSizeN of the states written.
 void WriteStateBlocks(ByteWriter& out, TTemplateConfig& tpl);
+// The same blocks as pieces of a file, one state image encoded at a time.
+Status WriteStateBlockPieces(TTemplateConfig& tpl, const WriteFilePiece& write);
+// Their length, without encoding an image.
+qint64 StateBlocksBytes(const TTemplateConfig& tpl);
 // Reads the blocks of the states that tpl's StateImageN names as present,
 // each image charged to budget. Absent states keep their size and image. On
 // an error nothing changes.

@@ -164,8 +164,6 @@ Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QSt
         return failure(*error);
     if (!IsSafeThemeFolderName(tpl->Name))
         return failure(QStringLiteral("The template name \"%1\" can not be a file name.").arg(tpl->Name));
-    QByteArray bytes;
-    SaveTemplateToStream(*tpl, bytes);
     // An existing theme keeps the folder it was loaded from, whatever letter
     // case the caller typed (the folder names differ on case-sensitive disks).
     const TThemeListNode* existing = library.findTheme(themeName);
@@ -176,14 +174,18 @@ Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QSt
     if (const Status room = CheckLibraryRoom(library, *tpl, replaced, budgetBytes); !room)
         return room.error();
     const QString path = TemplateFilePath(templateFolder, folderName, tpl->Name);
-    if (const Status readable = CheckReadableAgain(path, bytes.size(), kMaxTemplateFileSize); !readable)
+    // Weighed before a byte is built: a template of the largest pictures
+    // makes a file of 96 MB that would never be read again.
+    if (const Status readable = CheckReadableAgain(path, TemplateFileBytes(*tpl), kMaxTemplateFileSize); !readable)
         return readable.error();
     if (!QDir().mkpath(templateFolder))
         return CannotCreateFolder(templateFolder);
     const QString folder = ThemeFolderPath(templateFolder, folderName);
     if (!EnsureFolder(folder))
         return CannotCreateFolder(folder);
-    if (const Status saved = SaveFileWhole(path, bytes); !saved)
+    if (const Status saved =
+            SaveFileStreamed(path, [&](const WriteFilePiece& write) { return WriteTemplateFilePieces(*tpl, write); });
+        !saved)
         return saved.error();
     // The file replaces the template's file of any other letter case too,
     // which the next start would otherwise read in its place.

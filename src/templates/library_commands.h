@@ -51,7 +51,9 @@ Status DeleteTemplateFromLibrary(ThemeLibrary& library, const QString& templateF
 // it in the library; on a write error the library is unchanged. A template
 // that would take the library beyond budgetBytes (library_budget.h, the
 // template it replaces given up) is refused before anything is written,
-// with a message that names the sizes.
+// with a message that names the sizes; so is a template whose file would
+// be larger than a template file is read (weighed before it is built). The
+// file is written one state image at a time.
 Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QString& templateFolder,
                                                 const QString& themeName, std::unique_ptr<TTemplateConfig> tpl,
                                                 qint64 budgetBytes = kLibraryPictureBytes);

@@ -115,6 +115,16 @@ TEST(BmpCodec, WritesTheClassic24BitLayout)
     EXPECT_TRUE(EncodeBmp(Bitmap()).isEmpty());
 }
 
+// Savers weigh a file from the length of its pictures before they encode
+// any: every row padding (0 to 3 bytes) and the empty picture.
+TEST(BmpCodec, TheEncodedLengthIsKnownWithoutEncoding)
+{
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(2, 3), QSize(3, 2), QSize(4, 1), QSize(5, 7), QSize(301, 80)})
+        EXPECT_EQ(EncodedBmpBytes(Bitmap(size.width(), size.height())), EncodeBmp(Bitmap(size.width(), size.height())).size())
+            << size.width() << " x " << size.height();
+    EXPECT_EQ(EncodedBmpBytes(Bitmap(4096, 4096)), 54 + qint64(4096) * 4096 * 3);
+}
+
 TEST(BmpCodec, ReadsEveryVariantToTheSamePixels)
 {
     const Bitmap img = original();

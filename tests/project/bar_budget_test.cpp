@@ -2,6 +2,7 @@
 // buttons share them, each button's drawn states at the size it is drawn
 // at, and a budget that refuses a bar claiming far more than any real one.
 #include "project/bar_budget.h"
+#include "platform/byte_sizes.h"
 #include "project/bar_relayout.h"
 #include "project/button_list.h"
 #include "project/picture_sharing.h"
@@ -152,6 +153,31 @@ TEST(BarBudget, RefusesABarFarBeyondAnyRealOneAndNamesTheSize)
     for (const TProjectButton& b : real.Buttons)
         realWeighed.push_back({&b.Template, &b.Config});
     EXPECT_TRUE(CheckBarPictureBudget(realWeighed, false).ok());
+}
+
+// The file stores a template for every button that shares it: eight
+// buttons of a template of 9 MB hold 9 MB of pictures but need a file of
+// 72 MB, which would never be opened again. The bar stops at the seventh.
+TEST(BarBudget, ABarWhoseProjectFileWouldPassItsCapIsRefusedWithTheSize)
+{
+    const TTemplateConfig large = TemplateOf(3, 1000);
+    for (std::size_t count : {std::size_t(7), std::size_t(8)}) {
+        const std::vector<TButtonConfig> configs(count, SizedConfig(100, 30));
+        TProject project;
+        for (std::size_t i = 0; i < count; ++i)
+            project.Buttons.push_back({large, configs[i]});
+        const std::vector<TTemplateConfig> templates(count, large);
+        const std::vector<BarBudgetButton> weighed = Weigh(templates, configs);
+        EXPECT_LT(BarPictureBytes(weighed, false), 10 << 20);
+        const Status fits = CheckBarPictureBudget(weighed, false);
+        const qint64 fileBytes = ProjectFileBytes(project);
+        EXPECT_EQ(fits.ok(), fileBytes <= kMaxProjectFileBytes) << count << " buttons";
+        if (count == 8) {
+            ASSERT_FALSE(fits.ok());
+            EXPECT_TRUE(fits.message().contains(MegabytesText(fileBytes) + QStringLiteral(" MB"))) << fits.message().toStdString();
+            EXPECT_TRUE(fits.message().contains(QStringLiteral("64 MB"))) << fits.message().toStdString();
+        }
+    }
 }
 
 TEST(PictureSharing, EqualPicturesOfAnOpenedProjectAreHeldOnce)

@@ -94,6 +94,44 @@ TEST(TemplateFile, CurrentLayoutRoundTripsByteForByte)
     EXPECT_EQ(second, first);
 }
 
+// The template editor weighs a file before it writes it, and writes it in
+// pieces: both must agree with the stream, byte for byte.
+TEST(TemplateFile, WeighedAndWrittenInPiecesAsTheStreamHoldsIt)
+{
+    TTemplateConfig emptyPresent = sampleTemplate();
+    emptyPresent.StateImage2 = 2; // present, with an empty picture
+    TTemplateConfig none = sampleTemplate();
+    none.StateImage1 = none.StateImage2 = none.StateImage3 = 0;
+    TTemplateConfig wide = sampleTemplate();
+    wide.StateBitmap1 = pattern(301, 7, 4);
+    for (TTemplateConfig t : {sampleTemplate(), emptyPresent, none, wide}) {
+        const qint64 weighed = TemplateFileBytes(t);
+        TTemplateConfig pieced = t;
+        QByteArray pieces;
+        int count = 0;
+        ASSERT_TRUE(WriteTemplateFilePieces(pieced, [&](QByteArrayView piece) {
+                        pieces.append(piece);
+                        ++count;
+                        return success();
+                    }).ok());
+        QByteArray stream;
+        SaveTemplateToStream(t, stream);
+        EXPECT_EQ(weighed, stream.size());
+        EXPECT_EQ(pieces, stream);
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(pieced.stateSize(n), t.stateSize(n)) << "state " << n;
+
+        // A refused piece ends the writing.
+        int afterRefusal = 0;
+        const Status refused = WriteTemplateFilePieces(pieced, [&](QByteArrayView) {
+            ++afterRefusal;
+            return Status(failure(QStringLiteral("disk full")));
+        });
+        EXPECT_EQ(refused.message(), QStringLiteral("disk full"));
+        EXPECT_EQ(afterRefusal, 1);
+    }
+}
+
 TEST(TemplateFile, OlderLayoutReadsWithDefaultsAndSavesAsCurrent)
 {
     TTemplateConfig t = sampleTemplate();

@@ -38,7 +38,14 @@ inline int RunInChildShortOfMemory(rlim_t headroomBytes, const std::function<int
         getrlimit(RLIMIT_AS, &limit);
         limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroomBytes;
         setrlimit(RLIMIT_AS, &limit);
-        _exit(work());
+        // Whatever work throws ends the child here: it must never go on
+        // running the rest of the test program beside its parent.
+        int status = 3;
+        try {
+            status = work();
+        } catch (...) {
+        }
+        _exit(status);
     }
     int status = 0;
     return waitpid(child, &status, 0) == child ? status : -1;

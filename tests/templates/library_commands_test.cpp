@@ -1,5 +1,8 @@
 #include "templates/library_commands.h"
 
+#include "platform/byte_sizes.h"
+#include "rendering/template_file.h"
+#include "support/memory_limit.h"
 #include "support/test_files.h"
 #include "template_fixtures.h"
 #include "templates/library_loading.h"
@@ -11,6 +14,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -289,4 +294,42 @@ TEST_F(LibraryOnDisk, ATemplateTooLargeToReadAgainIsNotStored)
     const TTemplateConfig* again = reloaded.findTemplate(reloaded.findTheme("Glass"), "a");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->StateBitmap1.pixel(5, 5), clRed);
+}
+
+// The editor's save weighs the file before it builds it and then writes
+// it one state at a time: a template of the largest pictures (96 MB) is
+// refused by its size with a few MB to spare, where building it first
+// took the memory of its whole file.
+TEST_F(LibraryOnDisk, ATemplateIsWeighedBeforeItsFileIsBuilt)
+{
+    auto normal = std::make_unique<TTemplateConfig>(MakeTemplate("w", clBlue));
+    TTemplateConfig expected = *normal;
+    QByteArray stream;
+    SaveTemplateToStream(expected, stream);
+    EXPECT_EQ(TemplateFileBytes(*normal), stream.size());
+    ASSERT_TRUE(StoreTemplateInLibrary(lib, folder, "Glass", std::move(normal)));
+    EXPECT_EQ(readWholeFile(home.path() + "template/Glass/w.zdt"), stream);
+
+    auto largest = std::make_unique<TTemplateConfig>(MakeTemplate("a", clBlue));
+    largest->StateImage3 = 0;
+    largest->StateBitmap1 = Bitmap(kMaxStateImageSide, kMaxStateImageSide, clBlue);
+    largest->StateBitmap2 = largest->StateBitmap1;
+    const QString weighed = MegabytesText(TemplateFileBytes(*largest)) + " MB";
+    const QByteArray before = readWholeFile(home.path() + "template/Glass/a.zdt");
+    const auto refused = [&] {
+        const auto stored = StoreTemplateInLibrary(lib, folder, "Glass", std::move(largest));
+        return !stored && stored.message().contains("a.zdt") && stored.message().contains(weighed) &&
+               stored.message().contains("16 MB");
+    };
+    if (kAddressSpaceCanBeLimited) {
+        const int status = RunInChildShortOfMemory(16 << 20, [&] { return refused() ? 0 : 1; });
+        ASSERT_NE(status, -1);
+        EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not refused by its size";
+    } else {
+        EXPECT_TRUE(refused());
+    }
+    EXPECT_EQ(readWholeFile(home.path() + "template/Glass/a.zdt"), before);
+    EXPECT_EQ(QDir(home.path() + "template/Glass").entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"a.zdt", "b.zdt", "w.zdt"}));
 }

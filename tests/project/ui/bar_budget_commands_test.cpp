@@ -162,6 +162,37 @@ TEST_F(BarBudgetCommands, AddStopsWhereTheBarWouldPassTheBudget)
     EXPECT_TRUE(FormMain->ButtonList.tail()->Button->Selected) << "the last added button stays selected";
 }
 
+// Buttons given one template share its pictures, but the project file
+// stores it for each: Add stops where the file would pass the largest one
+// that opens, with the size, and the bar it built saves and opens again.
+TEST_F(BarBudgetCommands, AddStopsWhereTheProjectFileWouldPassItsCap)
+{
+    makeKeptProject(1);
+    auto large = SolidTemplate();
+    for (int n = 1; n <= 3; ++n) // 9 MB in the file for every button
+        large->stateBitmap(n) = Bitmap(1000, 1000, RGBColor(std::uint8_t(n * 70), 10, 10));
+    const TTemplateConfig& library = *large;
+    FormMain->ThemeList.putTemplate(FormMain->ThemeList.addTheme(QStringLiteral("Large")), std::move(large));
+    select("x");
+    FormMain->ApplyTemplateToSelectedButtons(library);
+    ASSERT_TRUE(desktop.messages.empty()) << lastMessage().toStdString();
+
+    while (FormMain->ButtonList.count() < 20 && desktop.messages.empty())
+        FormMain->TbnAddImageClick();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("64 MB"))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("project file"))) << lastMessage().toStdString();
+    EXPECT_EQ(FormMain->ButtonList.count(), 7) << "seven buttons take 60 MB, eight 69 MB";
+
+    const QString path = folder.path() + QStringLiteral("large.zdp");
+    FormMain->ProjectFileName = path;
+    ASSERT_EQ(FormMain->SaveProject(), SaveOutcome::Saved) << lastMessage().toStdString();
+    ASSERT_TRUE(FormMain->LoadProject(path)) << lastMessage().toStdString();
+    EXPECT_EQ(FormMain->ButtonList.count(), 7);
+    EXPECT_TRUE(FormMain->ButtonList.button(6)->Template.StateBitmap1.sharesPixelsWith(
+        FormMain->ButtonList.button(0)->Template.StateBitmap1));
+}
+
 // Giving a library template to fifty buttons held its pictures fifty times.
 TEST_F(BarBudgetCommands, ATemplateGivenToManyButtonsIsHeldOnce)
 {

@@ -5,12 +5,15 @@
 #include "project/project_fixtures.h"
 #include "rendering/button_size.h"
 #include "support/file_size_limit.h"
+#include "support/memory_limit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <sys/wait.h>
 
 using namespace canvas_test;
 
@@ -265,6 +268,45 @@ TEST_F(ProjectFileCommands, OpenWhileModifiedAsksFirst)
     EXPECT_EQ(desktop.openRequests.size(), 2u);
     EXPECT_EQ(bar(), "*Other");
     EXPECT_EQ(FormMain->ProjectFileName, otherPath);
+}
+
+// Twenty buttons sharing a template of 96 MB in memory, as a bar made
+// before its file was weighed could hold them: answering Yes to the save
+// question on Open built a file of 1.9 GB in memory before refusing it,
+// or ended the program with the unsaved bar. The save is refused by its
+// size with little memory to spare, and Open does not go on.
+TEST_F(ProjectFileCommands, TheSaveQuestionRefusesAFileBeyondTheCapByItsSize)
+{
+    makeButtons(20);
+    TTemplateConfig largest = *SolidTemplate(false);
+    largest.StateBitmap1 = Bitmap(kMaxStateImageSide, kMaxStateImageSide, kNormalColor);
+    largest.StateBitmap2 = largest.StateBitmap1;
+    for (WebButtonModel* b : FormMain->ButtonList.buttons())
+        b->Template = largest;
+    const QString path = pathOf("bar.zdp");
+    const QByteArray before = "an older save";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    file.close();
+    FormMain->ProjectFileName = path;
+    FormMain->Modified = -1;
+    desktop.answers = {MessageAnswer::Yes};
+    desktop.fileNames = {pathOf("other.zdp")};
+    const auto refused = [&] {
+        FormMain->TbnOpenClick();
+        return desktop.openRequests.empty() && FormMain->Modified == -1 && FormMain->ButtonList.count() == 20 &&
+               lastError().contains(QStringLiteral("bar.zdp")) && lastError().contains(QStringLiteral("1920")) &&
+               lastError().contains(QStringLiteral("64 MB"));
+    };
+    if (kAddressSpaceCanBeLimited) {
+        const int status = RunInChildShortOfMemory(32 << 20, [&] { return refused() ? 0 : 1; });
+        ASSERT_NE(status, -1);
+        EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << ": the program would have ended";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not refused by its size";
+    } else {
+        EXPECT_TRUE(refused()) << lastError().toStdString();
+    }
+    EXPECT_EQ(readWholeFile(path), before);
 }
 
 TEST_F(ProjectFileCommands, DamagedFileLeavesTheOpenProjectAsItWas)
