@@ -22,15 +22,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display and writes its number once it listens.
+# The server picks a free display and writes its number and a line end
+# once it listens (the number alone may be only partly written).
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
-for ((i = 0; i < 100; i++)); do
-  [[ -s $scratch/display ]] && break
+told() { [[ $(wc -l <"$scratch/display") -ge 1 ]]; }
+for ((i = 0; i < 200; i++)); do
+  told && break
   kill -0 "$xvfb" 2>/dev/null || { echo "FAIL: the virtual display did not start"; cat "$scratch/xvfb.log"; exit 1; }
   sleep 0.05
 done
-[[ -s $scratch/display ]] || { echo "FAIL: the virtual display did not start"; exit 1; }
+told || { echo "FAIL: the virtual display did not start"; exit 1; }
 export DISPLAY=:$(head -n 1 "$scratch/display")
 
 mkdir -p "$scratch/home"
