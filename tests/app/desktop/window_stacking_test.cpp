@@ -317,6 +317,25 @@ TEST_F(WindowStacking, DialogsAndMessageBoxesStandAboveTheToolWindowsAndThoseAbo
     });
     FormButtonTemplate->mnuEditThemeClick();
     EXPECT_EQ(steps.left(), 0);
+
+    // Another program's new window comes up above the tool windows: they
+    // stand above the main window only, not above the whole desktop.
+    QProcess other;
+    other.start(QStringLiteral("xmessage"), {QStringLiteral("-center"), QStringLiteral("another program")});
+    ASSERT_TRUE(other.waitForStarted());
+    std::vector<WId> stacking;
+    const auto otherOnTop = [&] {
+        stacking = DesktopStacking();
+        if (stacking.empty())
+            return false;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->internalWinId() == stacking.back())
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(otherOnTop, 5000)) << Describe(stacking);
+    other.kill();
+    other.waitForFinished();
     EXPECT_TRUE(steps.strays().isEmpty()) << steps.strays().join(QStringLiteral(", ")).toStdString();
     FormMain->Modified = 0;
 }
