@@ -67,6 +67,15 @@ QString startPath(const FileRequest& request)
     return QDir(request.folder).filePath(request.fileName);
 }
 
+// The first chosen path of an accepted dialog, else empty.
+QString ChosenPath(QFileDialog& dialog)
+{
+    RaiseWhenShown(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 MessageAnswer QtDesktopServices::message(QWidget* parent, const MessageRequest& request)
@@ -86,7 +95,10 @@ MessageAnswer QtDesktopServices::message(QWidget* parent, const MessageRequest& 
 
 QString QtDesktopServices::openFileName(QWidget* parent, const FileRequest& request)
 {
-    return QFileDialog::getOpenFileName(parent, request.title, startPath(request), request.filter);
+    QFileDialog dialog(parent, request.title, startPath(request), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return ChosenPath(dialog);
 }
 
 QString QtDesktopServices::saveFileName(QWidget* parent, const FileRequest& request)
@@ -98,19 +110,24 @@ QString QtDesktopServices::saveFileName(QWidget* parent, const FileRequest& requ
         dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return ChosenPath(dialog);
 }
 
 QString QtDesktopServices::folder(QWidget* parent, const QString& title, const QString& startFolder)
 {
-    return QFileDialog::getExistingDirectory(parent, title, startFolder);
+    QFileDialog dialog(parent, title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return ChosenPath(dialog);
 }
 
 std::optional<TColor> QtDesktopServices::color(QWidget* parent, TColor initial)
 {
-    const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
+    QColorDialog dialog(ToQColor(initial), parent);
+    RaiseWhenShown(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid())
         return std::nullopt;
     return RGBColor(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()), std::uint8_t(chosen.blue()));

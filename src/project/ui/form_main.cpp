@@ -449,7 +449,6 @@ void TFormMain::FormActivate()
 
     placeToolWindows();
     FormPreview->installEventFilter(this);
-    FormPreview->show();
 
     ThemeIndex = 0;
     LoadTemplateLibrary();
@@ -459,8 +458,15 @@ void TFormMain::FormActivate()
     CreateDefaultButton();
     QCoreApplication::processEvents();
     FormOptions->show();
-
-    setPreviewChecks(true);
+    // Shown once the default button's page is there to show, so that it
+    // comes up whole, browser and all, instead of being built again on the
+    // screen; without a button it shows the blank page.
+    if (ButtonList.count() > 0) {
+        ShowPreviewWindow();
+    } else {
+        FormPreview->show();
+        setPreviewChecks(true);
+    }
     Modified = 0;
     emit startupWindowsShown();
 
@@ -501,9 +507,7 @@ void TFormMain::TbnPreviewClick()
 void TFormMain::Showpreviewwindow1Click()
 {
     if (!FormPreview->isVisible()) {
-        setPreviewChecks(true);
-        FormPreview->show();
-        RefreshPreview();
+        ShowPreviewWindow();
     } else {
         setPreviewChecks(false);
         FormPreview->hide();

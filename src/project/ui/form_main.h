@@ -240,6 +240,9 @@ public:
     // cannot be written is reported only when reportFailure is set (the
     // Refresh button), not on the automatic refresh after each change.
     void RefreshPreview(bool reportFailure = false);
+    // Shows the preview window with the bar's page: the page is written
+    // first, so that the window comes up with its browser in it.
+    void ShowPreviewWindow();
     // Writes the state images of every button as GIF files into Dir (ending
     // in "/"), named with Prefix; reports a failure in an error box and
     // gives false, and the caller stops.
@@ -359,6 +362,7 @@ private:
     void setCaptionsAndHints();
     void setFirstValues();
     void setPreviewChecks(bool checked);
+    void loadPreviewPage(bool reportFailure);
     void placeToolWindows();
     void setupCanvas();
     // Puts the project in place of the shown one through TryChangeBar, its

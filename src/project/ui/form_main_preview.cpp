@@ -66,8 +66,22 @@ bool TFormMain::ExportButtonGifs(const QString& Dir, const QString& Prefix)
 
 void TFormMain::RefreshPreview(bool reportFailure)
 {
-    if (!FormPreview || !FormPreview->isVisible())
+    if (FormPreview && FormPreview->isVisible())
+        loadPreviewPage(reportFailure);
+}
+
+void TFormMain::ShowPreviewWindow()
+{
+    if (!FormPreview)
         return;
+    setPreviewChecks(true);
+    if (!FormPreview->isVisible())
+        loadPreviewPage(false);
+    FormPreview->show();
+}
+
+void TFormMain::loadPreviewPage(bool reportFailure)
+{
     // The commands that refresh the preview have changed the project by
     // then: a preview the memory cannot hold is told, and the change stays.
     try {

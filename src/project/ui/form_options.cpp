@@ -19,8 +19,11 @@ TFormOptions* FormOptions = nullptr;
 // other windows find it by the name the rest of the code uses.
 #define NAME_CONTROL(member) member->setObjectName(QStringLiteral(#member))
 
+// A tool window of the main window: the window manager keeps it above the
+// main window, yet under the program's dialogs and under other programs'
+// windows. (Stays-on-top would lift it over every one of those.)
 TFormOptions::TFormOptions(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FormOptions"));
     setWindowTitle(QStringLiteral("Button Options"));

@@ -42,8 +42,11 @@ const QString kDeleteThemeQuestion = QStringLiteral(
 
 } // namespace
 
+// A tool window of the main window: the window manager keeps it above the
+// main window, yet under the program's dialogs and under other programs'
+// windows. (Stays-on-top would lift it over every one of those.)
 TFormButtonTemplate::TFormButtonTemplate(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FormButtonTemplate"));
     createControls();

@@ -3,6 +3,7 @@
 #include "platform/web_addresses.h"
 #include "platform/qt_color.h"
 #include "platform/ui/color_swatch.h"
+#include "platform/ui/centred_dialog.h"
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/form_controls.h"
@@ -73,6 +74,7 @@ TFormEditTemplate::TFormEditTemplate(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormEditTemplate"));
     setModal(true);
+    KeepCentred(this, DialogCentre::ParentWindow);
     createControls();
     connectHandlers();
     FormCreate();

@@ -1,6 +1,7 @@
 #include "web/ui/form_export_html.h"
 
 #include "platform/web_addresses.h"
+#include "platform/ui/centred_dialog.h"
 #include "platform/ui/desktop_services.h"
 #include "web/export_prefix.h"
 #include "web/ui/wizard_picture.h"
@@ -95,6 +96,7 @@ TFormExportHtml::TFormExportHtml(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormExportHtml"));
     setModal(true);
+    KeepCentred(this, DialogCentre::ParentWindow);
 
     BtnPrev = named(new QPushButton(this), "BtnPrev");
     BtnNext = named(new QPushButton(this), "BtnNext");

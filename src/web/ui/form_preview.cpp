@@ -32,7 +32,10 @@ QToolBar* FlatToolBar(QWidget* parent, const QString& name, int iconSize)
 
 } // namespace
 
-TFormPreview::TFormPreview(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+// A tool window of the main window: the window manager keeps it above the
+// main window, yet under the program's dialogs and under other programs'
+// windows. (Stays-on-top would lift it over every one of those.)
+TFormPreview::TFormPreview(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("FormPreview"));
     resize(437, 240);
@@ -132,11 +135,14 @@ void TFormPreview::createBrowser()
     browser_->navigate(address_);
 }
 
-void TFormPreview::showEvent(QShowEvent* event)
+void TFormPreview::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (!browser_ && !IsBlank(address_))
+    // The view comes before the window is up: a view added to a shown window
+    // makes the toolkit build that window anew for the view's drawing, which
+    // the user sees as the window vanishing and coming back.
+    if (visible && !browser_ && !IsBlank(address_))
         createBrowser();
+    QWidget::setVisible(visible);
 }
 
 void TFormPreview::FormCloseQuery(bool& canClose)

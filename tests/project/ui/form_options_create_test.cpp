@@ -27,12 +27,14 @@ QStringList itemsOf(const QComboBox* combo)
 
 } // namespace
 
-TEST_F(OptionsWindowTest, IsAnUncloseableToolWindowThatStaysOnTop)
+TEST_F(OptionsWindowTest, IsAnUncloseableToolWindowThatStaysUnderDialogs)
 {
     TFormOptions& w = window();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Button Options"));
     EXPECT_EQ(w.windowType(), Qt::Tool);
-    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    // Above its owner by being its tool window; stays-on-top would lift it
+    // over the program's dialogs too.
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(FormOptions, &w);
     EXPECT_EQ(w.PageControlButton->tabText(0), QStringLiteral("Basic Options"));

@@ -33,7 +33,11 @@ TEST_F(PreviewTest, CreatedWithItsCaptionsAndWithoutTheEngine)
     EXPECT_EQ(FormPreview->btnRefresh->toolTip(), QStringLiteral("Refresh preview window"));
     EXPECT_EQ(FormPreview->chkAutoRefresh->text(), QStringLiteral("Auto refresh preview"));
     EXPECT_FALSE(FormPreview->chkAutoRefresh->isChecked());
-    EXPECT_TRUE(FormPreview->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A tool window of the main window, not one that stays on top of
+    // everything (the program's dialogs and other programs included).
+    EXPECT_EQ(FormPreview->windowType(), Qt::Tool);
+    EXPECT_EQ(FormPreview->parentWidget(), FormMain);
+    EXPECT_FALSE(FormPreview->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(FormPreview->isVisible());
 
     // Until the window is first resized, the hint keeps its full stop. The
