@@ -14,9 +14,10 @@
 // with a message, before allocating more than the file can fill: a
 // run-length picture must paint a fair share of the pixels it claims.
 QByteArray EncodeBmp(const Bitmap& bitmap);
-// Any picture up to 16384 pixels on a side.
-Result<Bitmap> DecodeBmp(const QByteArray& bytes);
-// A picture within what is left of budget, which it is charged.
+// The reader refuses a larger side whatever the budget.
+inline constexpr int kMaxBmpSide = 16384;
+// A picture within what is left of budget, which it is charged. Every
+// caller weighs the picture against what its kind of picture may cost.
 Result<Bitmap> DecodeBmp(const QByteArray& bytes, PictureBudget& budget);
 // The size the headers claim, without reading the pixels: what decoding
 // would charge a budget, when it decodes at all.
