@@ -29,7 +29,7 @@ test: deps
 	scripts/run-tests $(BUILD) $(ASAN_BUILD) $(JOBS)
 
 bench: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target zandrel_bench
+	cmake --build $(BUILD) -j $(JOBS) --target zandrel_bench zandrel_preview_bench
 	scripts/run-bench $(BUILD)
 
 clean:

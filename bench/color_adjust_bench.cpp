@@ -37,7 +37,8 @@ void BM_BmpRoundTrip(benchmark::State& state)
 {
     const Bitmap src = busyPicture(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
-        const Result<Bitmap> back = DecodeBmp(EncodeBmp(src));
+        PictureBudget budget(kMaxBmpSide, qint64(kMaxBmpSide) * kMaxBmpSide);
+        const Result<Bitmap> back = DecodeBmp(EncodeBmp(src), budget);
         benchmark::DoNotOptimize(back.ok());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));

@@ -2,6 +2,7 @@
 // that was read writes through our writer and reads back unchanged.
 #include "platform/gif_reader.h"
 #include "platform/gif_writer.h"
+#include "rendering/icon_files.h"
 #include "support/limits.h"
 #include "support/same_pixels.h"
 
@@ -46,7 +47,8 @@ bool ToIndexed(const QImage& image, QImage& indexed, int& transparent)
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const Result<QImage> image = DecodeGif(bytes);
+    // Read as the program reads icons, under their budget.
+    const Result<QImage> image = DecodeIconFile(bytes, kImageFileGif);
     // The round trip of a large picture would take most of the time limit
     // in the writers; the reader's own work on it is checked all the same.
     if (!image.ok() || qint64(image->width()) * image->height() > kMaxRoundTripPixels)

@@ -2,6 +2,7 @@
 // that was read writes through our writer and reads back at its size.
 #include "platform/jpeg_reader.h"
 #include "platform/jpeg_writer.h"
+#include "rendering/icon_files.h"
 #include "support/limits.h"
 
 #include <cstdlib>
@@ -9,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const Result<QImage> image = DecodeJpeg(bytes);
+    // Read as the program reads icons, under their budget.
+    const Result<QImage> image = DecodeIconFile(bytes, kImageFileJpeg);
     // The round trip of a large picture would take most of the time limit
     // in the writers; the reader's own work on it is checked all the same.
     if (!image.ok() || qint64(image->width()) * image->height() > kMaxRoundTripPixels)

@@ -93,6 +93,11 @@ int main(int argc, char** argv)
     ok &= Write(folder, "fuzz_bmp", "rle8-literal.bmp", literal8);
     ok &= Write(folder, "fuzz_bmp", "rle4-literal.bmp", literal4);
     ok &= Write(folder, "fuzz_bmp", "noise-24bit.bmp", noise);
+    // A picture the reader's own checks take: 16384 x 16384, a sixteenth of
+    // it painted, some 135 KB. Only the program's budget keeps it out.
+    ok &= Write(folder, "fuzz_bmp", "rle8-sixteenth-of-16384-square.bmp", SolidRleBmp(Rle::Eight, 16384, 16384, 1024));
+    // The largest side a template state may have, painted in full.
+    ok &= Write(folder, "fuzz_bmp", "rle8-solid-4096-square.bmp", SolidRleBmp(Rle::Eight, 4096, 4096));
     ok &= Write(folder, "fuzz_template", "rle8-bomb-state.zdt", TemplateWithStates({zero8}));
     ok &= Write(folder, "fuzz_template", "rle-bomb-states.zdt", TemplateWithStates({third8, third4, third8}));
     ok &= Write(folder, "fuzz_template", "noise-states.zdt", TemplateWithStates({thirdNoise, thirdNoise, thirdNoise}));

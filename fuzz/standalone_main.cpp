@@ -2,8 +2,10 @@
 // folder whose files are all run. Each input is handed over in a buffer of
 // exactly its size, so a read one past the end is caught by the sanitizers,
 // and under the limits libFuzzer would impose: inputs above the size limit
-// are cut as libFuzzer cuts them, and an input that runs longer than the
-// time limit ends the run with an error.
+// are cut as libFuzzer cuts them, an input that runs longer than the time
+// limit ends the run with an error, and so does one after which the
+// process's peak memory is above the memory limit (libFuzzer's
+// -rss_limit_mb, checked here once the input is done).
 #include "support/limits.h"
 
 #include <QDirIterator>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long size);
@@ -47,6 +50,14 @@ int runFile(const QString& path)
     alarm(unsigned(kTimeoutSeconds));
     LLVMFuzzerTestOneInput(exact.get(), size);
     alarm(0);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakMb = usage.ru_maxrss / 1024;
+    if (peakMb > kRssLimitMb) {
+        std::fprintf(stderr, "fuzz input took %ld MB, above the memory limit of %d MB: %s\n", peakMb, kRssLimitMb,
+                     current);
+        _exit(71);
+    }
     return 0;
 }
 

@@ -63,7 +63,7 @@ QByteArray EncodeBmp(const Bitmap& bitmap)
 
 namespace {
 
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = kMaxBmpSide;
 // A run-length picture may leave pixels undrawn (black), but one beyond
 // this floor must have at least a sixteenth of its pixels painted by its
 // codes: end-of-line and move codes skip whole rows for a few bytes.
@@ -369,12 +369,6 @@ Result<Header> readHeader(ByteReader& in)
 }
 
 } // namespace
-
-Result<Bitmap> DecodeBmp(const QByteArray& bytes)
-{
-    PictureBudget any(kMaxSide, std::int64_t(kMaxSide) * kMaxSide);
-    return DecodeBmp(bytes, any);
-}
 
 namespace {
 

@@ -17,9 +17,10 @@ QByteArray EncodeBmp(const Bitmap& bitmap);
 // The length of EncodeBmp(bitmap), without building it: 0 for an empty
 // picture.
 qint64 EncodedBmpBytes(const Bitmap& bitmap);
-// Any picture up to 16384 pixels on a side.
-Result<Bitmap> DecodeBmp(const QByteArray& bytes);
-// A picture within what is left of budget, which it is charged.
+// The reader refuses a larger side whatever the budget.
+inline constexpr int kMaxBmpSide = 16384;
+// A picture within what is left of budget, which it is charged. Every
+// caller weighs the picture against what its kind of picture may cost.
 Result<Bitmap> DecodeBmp(const QByteArray& bytes, PictureBudget& budget);
 // The size the headers claim, without reading the pixels: what decoding
 // would charge a budget, when it decodes at all.

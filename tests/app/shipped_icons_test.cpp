@@ -1,6 +1,6 @@
 #include "app/icon_palette.h"
 #include "app/shipped_icons.h"
-#include "platform/bmp_codec.h"
+#include "rendering/icon_files.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -75,7 +75,7 @@ TEST(ShippedIcons, EveryFileDecodesAt16PixelsWithTheRightTransparency)
             EXPECT_EQ(imageCount, 2) << where << ": 16 and 32 pixel images";
         }
         if (icon.format == IconFormat::Bmp) {
-            Result<Bitmap> bmp = DecodeBmp(file.bytes);
+            Result<QImage> bmp = DecodeIconFile(file.bytes, kImageFileBmp);
             ASSERT_TRUE(bmp) << where << ": " << bmp.message().toStdString();
             EXPECT_EQ(bmp->width(), 16);
             EXPECT_EQ(bmp->height(), 16);

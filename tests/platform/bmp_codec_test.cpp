@@ -109,7 +109,7 @@ TEST(BmpCodec, WritesTheClassic24BitLayout)
     EXPECT_EQ(std::uint8_t(bytes[54 + 2]), RedOf(img.pixel(0, 4)));
     EXPECT_EQ(bytes.mid(54 + 18, 2), QByteArray(2, '\0'));
 
-    const Result<Bitmap> back = DecodeBmp(bytes);
+    const Result<Bitmap> back = DecodeAnyBmp(bytes);
     ASSERT_TRUE(back.ok()) << back.message().toStdString();
     EXPECT_EQ(*back, img);
     EXPECT_TRUE(EncodeBmp(Bitmap()).isEmpty());
@@ -170,7 +170,7 @@ TEST(BmpCodec, ReadsEveryVariantToTheSamePixels)
         {"last row without its padding", img, BmpFileBytes(BmpLayout(), packRows(img, 24, false, bgr).chopped(2))},
     };
     for (const Case& c : cases) {
-        const Result<Bitmap> decoded = DecodeBmp(c.file);
+        const Result<Bitmap> decoded = DecodeAnyBmp(c.file);
         ASSERT_TRUE(decoded.ok()) << c.what << ": " << decoded.message().toStdString();
         EXPECT_EQ(*decoded, c.expected) << c.what;
     }
@@ -183,7 +183,7 @@ TEST(BmpCodec, BitFieldChannelsScaleToTheFullRange)
     QByteArray px;
     ByteWriter(px).writeU32(v); // two bytes of pixel and the row's padding
     const Result<Bitmap> decoded =
-        DecodeBmp(BmpFileBytes(BmpLayout().width(1).height(1).bits(16).compression(3).masks({0xF800, 0x07E0, 0x001F}), px));
+        DecodeAnyBmp(BmpFileBytes(BmpLayout().width(1).height(1).bits(16).compression(3).masks({0xF800, 0x07E0, 0x001F}), px));
     ASSERT_TRUE(decoded.ok()) << decoded.message().toStdString();
     EXPECT_EQ(decoded->pixel(0, 0), RGBColor(132, 130, 255));
 }
@@ -202,19 +202,19 @@ TEST(BmpCodec, RunLengthLiteralsMovesAndEarlyEnd)
     expected.setPixel(4, 1, clRed);
     expected.setPixel(0, 0, clLime);
     expected.setPixel(1, 0, clLime);
-    const Result<Bitmap> decoded = DecodeBmp(BmpFileBytes(BmpLayout().width(5).height(3).bits(8).compression(1).palette(palette), rle8));
+    const Result<Bitmap> decoded = DecodeAnyBmp(BmpFileBytes(BmpLayout().width(5).height(3).bits(8).compression(1).palette(palette), rle8));
     ASSERT_TRUE(decoded.ok()) << decoded.message().toStdString();
     EXPECT_EQ(*decoded, expected);
 
     // The same in 4 bits: three nibbles of literal take two bytes.
     const QByteArray rle4("\x00\x03\x12\x30" "\x00\x02\x01\x01" "\x01\x10" "\x00\x00" "\x02\x22" "\x00\x01", 16);
-    const Result<Bitmap> decoded4 = DecodeBmp(BmpFileBytes(BmpLayout().width(5).height(3).bits(4).compression(2).palette(palette), rle4));
+    const Result<Bitmap> decoded4 = DecodeAnyBmp(BmpFileBytes(BmpLayout().width(5).height(3).bits(4).compression(2).palette(palette), rle4));
     ASSERT_TRUE(decoded4.ok()) << decoded4.message().toStdString();
     EXPECT_EQ(*decoded4, expected);
 
     // An encoded run in 4 bits alternates its two nibbles.
     const QByteArray alternating("\x05\x12\x00\x01", 4);
-    const Result<Bitmap> alt = DecodeBmp(BmpFileBytes(BmpLayout().width(5).height(1).bits(4).compression(2).palette(palette), alternating));
+    const Result<Bitmap> alt = DecodeAnyBmp(BmpFileBytes(BmpLayout().width(5).height(1).bits(4).compression(2).palette(palette), alternating));
     ASSERT_TRUE(alt.ok()) << alt.message().toStdString();
     EXPECT_EQ(alt->pixel(0, 0), clRed);
     EXPECT_EQ(alt->pixel(1, 0), clLime);
@@ -290,7 +290,7 @@ TEST(BmpCodec, MalformedFilesAreRefused)
          "too short"},
     };
     for (const Case& c : cases) {
-        const Result<Bitmap> decoded = DecodeBmp(c.bytes);
+        const Result<Bitmap> decoded = DecodeAnyBmp(c.bytes);
         ASSERT_FALSE(decoded.ok()) << c.what;
         EXPECT_TRUE(decoded.message().contains(QLatin1String(c.inMessage)))
             << c.what << ": " << decoded.message().toStdString();

@@ -54,7 +54,7 @@ TEST(RunLengthBombs, CodesThatPaintAlmostNothingCannotClaimAHugePicture)
     };
     for (const Case& c : cases) {
         Result<Bitmap> decoded = Bitmap();
-        const qint64 growth = PeakMemoryGrowth([&] { decoded = DecodeBmp(c.bytes); });
+        const qint64 growth = PeakMemoryGrowth([&] { decoded = DecodeAnyBmp(c.bytes); });
         ASSERT_FALSE(decoded.ok()) << c.what;
         EXPECT_TRUE(decoded.message().contains(QLatin1String("too short"))) << decoded.message().toStdString();
         EXPECT_TRUE(decoded.message().contains(QLatin1String(" pixels"))) << decoded.message().toStdString();
@@ -81,13 +81,13 @@ TEST(RunLengthBombs, PicturesTheirCodesReallyPaintStillRead)
         {"RLE8 small and empty", ZeroFilledRleBmp(Rle::Eight, 1024, 1024, 64), 1024, 1024},
     };
     for (const Case& c : cases) {
-        const Result<Bitmap> decoded = DecodeBmp(c.bytes);
+        const Result<Bitmap> decoded = DecodeAnyBmp(c.bytes);
         ASSERT_TRUE(decoded.ok()) << c.what << ": " << decoded.message().toStdString();
         EXPECT_EQ(decoded->width(), c.width) << c.what;
         EXPECT_EQ(decoded->height(), c.height) << c.what;
     }
     // Runs paint white from the bottom row up; the rest stays black.
-    const Result<Bitmap> partly = DecodeBmp(RleBmp(Rle::Eight, 4096, 4096, SkippingCodes(1029, 4)));
+    const Result<Bitmap> partly = DecodeAnyBmp(RleBmp(Rle::Eight, 4096, 4096, SkippingCodes(1029, 4)));
     ASSERT_TRUE(partly.ok());
     EXPECT_EQ(partly->pixel(1019, 4095), clWhite);
     EXPECT_EQ(partly->pixel(1020, 4095), clBlack);

@@ -3,6 +3,7 @@
 // BMP files laid out field by field, so that tests and seeds can make any
 // variant, damaged or not, that the reader must take or refuse.
 
+#include "platform/bmp_codec.h"
 #include "platform/byte_stream.h"
 #include "platform/color.h"
 
@@ -80,4 +81,12 @@ inline QByteArray BmpFileBytes(const BmpLayout& l, const QByteArray& pixels)
     }
     w.writeBytes(pixels);
     return out;
+}
+
+// Decodes with a budget as large as the reader takes at all: for tests of
+// the reader's own checks, not of what a caller lets a picture cost.
+inline Result<Bitmap> DecodeAnyBmp(const QByteArray& bytes)
+{
+    PictureBudget any(kMaxBmpSide, qint64(kMaxBmpSide) * kMaxBmpSide);
+    return DecodeBmp(bytes, any);
 }

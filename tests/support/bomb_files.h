@@ -40,13 +40,14 @@ inline QByteArray ZeroFilledRleBmp(Rle kind, int width = 16384, int height = 160
     return RleBmp(kind, width, height, QByteArray(dataBytes, '\0'));
 }
 
-// A picture painted white in full by runs of 255 pixels: a real picture
-// of width x height, a few bytes a row.
-inline QByteArray SolidRleBmp(Rle kind, int width, int height)
+// A picture painted white by runs of 255 pixels, a few bytes a row: in
+// full, or only its bottom paintedRows rows (the rest stays black).
+inline QByteArray SolidRleBmp(Rle kind, int width, int height, int paintedRows = -1)
 {
     QByteArray codes;
     const char white = kind == Rle::Eight ? char(1) : char(0x11);
-    for (int y = 0; y < height; ++y) {
+    const int rows = paintedRows < 0 ? height : std::min(paintedRows, height);
+    for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < width; x += 255) {
             codes.append(char(std::min(255, width - x)));
             codes.append(white);

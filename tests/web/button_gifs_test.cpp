@@ -4,6 +4,7 @@
 #include "platform/save_file.h"
 #include "platform/scratch_file.h"
 #include "rendering/web_button_model.h"
+#include "support/peak_memory.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -169,5 +170,58 @@ TEST(ButtonGifs, UnwritableFileStopsTheExportWithItsName)
             status.message().startsWith(QStringLiteral("Can't create file:") + dir + QStringLiteral("tbtn1_0.gif")))
             << status.message().toStdString();
         EXPECT_FALSE(QFile::exists(dir + QStringLiteral("tbtn2_0.gif")));
+    }
+}
+
+namespace {
+
+// A state picture that a GIF barely compresses: 200 colours (so the
+// palette is exact and quick to make) scattered at random.
+Bitmap Scattered(int width, int height, std::uint32_t seed)
+{
+    Bitmap b(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int c = int(seed >> 24) % 200;
+            b.setPixel(x, y, RGBColor(std::uint8_t(c), std::uint8_t(255 - c), std::uint8_t(c * 7)));
+        }
+    return b;
+}
+
+} // namespace
+
+// The preview writes a long bar's pictures at every refresh: each is made,
+// written and let go, so the refresh needs about one picture's memory
+// beyond the bar, however long the bar is.
+TEST(ButtonGifs, ALongBarIsWrittenOnePictureAtATime)
+{
+    const int count = kMeasuresPeakMemory ? 400 : 40;
+    Bar bar;
+    for (int i = 0; i < count; ++i) {
+        bar.owned.push_back(Button(400));
+        WebButtonModel& b = *bar.owned.back();
+        b.NormalImage = Scattered(400, 100, std::uint32_t(i * 3));
+        b.HotImage = Scattered(400, 100, std::uint32_t(i * 3 + 1));
+        b.DownImage = Scattered(400, 100, std::uint32_t(i * 3 + 2));
+    }
+    QTemporaryDir tmp;
+    const QString dir = tmp.path() + QStringLiteral("/");
+    Status written = success();
+    const qint64 growth = PeakMemoryGrowth(
+        [&] { written = ExportButtonGifs(dir, QString(), bar.buttons(), BarStateMode::ThreeState, WriteScratchFile); });
+    ASSERT_TRUE(written.ok()) << written.message().toStdString();
+
+    qint64 gifBytes = 0;
+    for (int i = 0; i < count; i += count / 4)
+        for (int state = 0; state < 3; ++state) {
+            const QByteArray file = readWholeFile(dir + ButtonGifName(QString(), i, state));
+            EXPECT_EQ(file, *StateImageGif(bar.owned[std::size_t(i)]->stateImage(state + 1))) << i << "_" << state;
+            gifBytes += file.size() * count / 4;
+        }
+    if (kMeasuresPeakMemory && growth >= 0) {
+        // Holding the files, or the reduced pictures, would take tens of MB.
+        ASSERT_GT(gifBytes, 40 << 20);
+        EXPECT_LT(growth, 8 << 20) << "the bar's files take " << gifBytes / 1024 << " KB";
     }
 }

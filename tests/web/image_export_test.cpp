@@ -3,6 +3,7 @@
 #include "platform/bmp_codec.h"
 #include "platform/gif_reader.h"
 #include "platform/jpeg_reader.h"
+#include "rendering/template_file.h"
 
 #include "support/test_files.h"
 
@@ -145,7 +146,8 @@ TEST(ImageExportWriting, EachFormatDecodesBackToTheStateImage)
 
     for (int state = 0; state < 3; ++state) {
         const Bitmap& want = *s.all()[state];
-        const auto bmp = DecodeBmp(readWholeFile(dir.filePath(QStringLiteral("b_%1.bmp").arg(state))));
+        PictureBudget budget = StateImageBudget();
+        const auto bmp = DecodeBmp(readWholeFile(dir.filePath(QStringLiteral("b_%1.bmp").arg(state))), budget);
         ASSERT_TRUE(bmp.ok());
         EXPECT_EQ(*bmp, want);
         // A few flat colours fit the palette: the GIF is exact.

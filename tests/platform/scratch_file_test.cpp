@@ -1,0 +1,91 @@
+#include "platform/scratch_file.h"
+
+#include "support/test_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(ScratchFile, LeavesExactlyTheNewBytesWhateverStoodThere)
+{
+    struct Case {
+        const char* what;
+        QByteArray old; // empty: no file
+        QByteArray now;
+    };
+    const Case cases[] = {
+        {"no file yet", {}, "GIF89a new"},
+        {"a longer old file", QByteArray(5000, 'x'), "short"},
+        {"a shorter old file", "old", QByteArray(3000, 'y')},
+        {"the same bytes", "same bytes", "same bytes"},
+        {"same size, other bytes", "abcdef", "ghijkl"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tbtn0_0.gif"));
+        if (!c.old.isEmpty())
+            Put(path, c.old);
+        ASSERT_TRUE(WriteScratchFile(path, c.now).ok()) << c.what;
+        EXPECT_EQ(readWholeFile(path), c.now) << c.what;
+    }
+}
+
+TEST(ScratchFile, ReplacesWhatItMayNotWriteThroughOrInto)
+{
+    QTemporaryDir dir;
+    // A link is replaced by a file: what it points at stays as it was.
+    const QString outside = dir.filePath(QStringLiteral("outside.txt"));
+    Put(outside, "keep me");
+    const QString link = dir.filePath(QStringLiteral("link.gif"));
+    ASSERT_TRUE(QFile::link(outside, link));
+    ASSERT_TRUE(WriteScratchFile(link, "picture").ok());
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readWholeFile(link), "picture");
+    EXPECT_EQ(readWholeFile(outside), "keep me");
+
+    // A read-only file left from elsewhere in our folder is replaced.
+    const QString locked = dir.filePath(QStringLiteral("locked.gif"));
+    Put(locked, "old picture");
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+    ASSERT_TRUE(WriteScratchFile(locked, "new").ok());
+    EXPECT_EQ(readWholeFile(locked), "new");
+
+    // A folder in the way is told with the file's name.
+    const QString folder = dir.filePath(QStringLiteral("tbtn1_0.gif"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const Status status = WriteScratchFile(folder, "picture");
+    ASSERT_FALSE(status.ok());
+    EXPECT_TRUE(status.message().contains(QDir::toNativeSeparators(folder))) << status.message().toStdString();
+}
+
+// A refresh after an edit writes the bar's pictures again; those that did
+// not change keep their files untouched.
+TEST(ScratchFile, LeavesAFileThatHoldsTheBytesAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tbtn0_0.gif"));
+    Put(path, "same");
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(WriteScratchFile(path, "same").ok());
+    EXPECT_EQ(QFileInfo(path).lastModified(), old);
+    ASSERT_TRUE(WriteScratchFile(path, "other").ok());
+    EXPECT_NE(QFileInfo(path).lastModified(), old);
+}
