@@ -31,6 +31,9 @@ std::unique_ptr<TTemplateConfig> LargeTemplate(const char* name, TColor color)
     t->StateBitmap1 = Bitmap(160, 100, color);
     t->StateBitmap2 = Bitmap(160, 100, kHotColor);
     t->StateBitmap3 = Bitmap(160, 100, kDownColor);
+    // Brightened: every button drawn from it needs a recoloured copy of the
+    // whole picture, which no sharing can spare.
+    t->Brightness = 20;
     return t;
 }
 
