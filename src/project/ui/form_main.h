@@ -31,6 +31,7 @@ class QToolButton;
 class TColorSwatch;
 class TUpDown;
 class TWebButton;
+struct BarPlacement;
 struct BarSnapshot;
 struct TProject;
 
@@ -372,8 +373,11 @@ private:
     void PutDefaultButton();
     // Places the buttons as drawn, drawing nothing.
     void PlaceButtons();
+    void ShowPlacement(const BarPlacement& placement);
     // The change could not be made: everything as it was.
     void PutBackBar();
+    // The tool bar and the options window as they were before the change.
+    void ShowKeptWindows();
     // What the tool bar and the options window showed before the change
     // being made; the options only matter when no button is selected.
     BarToolSettings KeptToolSettings;

@@ -56,6 +56,8 @@ Status TFormMain::TryChangeBar(const BarChange& change)
         KeptOptions = FormOptions->ReadButtonConfig();
         ButtonList.beginChange();
     } catch (const std::bad_alloc&) {
+        // The bar is untouched; a control the user has just set goes back.
+        ShowKeptWindows();
         return failure(kNotEnoughMemoryForChange);
     }
     Status made = success();
@@ -106,6 +108,11 @@ bool TFormMain::ChangeBarOrShowWhy(const BarChange& change)
 void TFormMain::PutBackBar()
 {
     ButtonList.putBackChange();
+    ShowKeptWindows();
+}
+
+void TFormMain::ShowKeptWindows()
+{
     // The buttons have their pictures back; the windows are set again,
     // which takes little memory, and a shortage there leaves them showing
     // what the change had set until the next command.

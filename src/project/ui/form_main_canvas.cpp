@@ -97,10 +97,8 @@ void TFormMain::RecheckPointer()
 
 void TFormMain::RelayoutButtons(bool refreshPreview)
 {
-    // Draws what changed; the buttons are then placed as drawn.
-    RelayoutBar(ButtonList.buttons(), ChkFitToLarge->isChecked(), OrientationOfIndex(CmbOrient->currentIndex()),
-                UpdownSpacing->position());
-    PlaceButtons();
+    ShowPlacement(RelayoutBar(ButtonList.buttons(), ChkFitToLarge->isChecked(),
+                              OrientationOfIndex(CmbOrient->currentIndex()), UpdownSpacing->position()));
     if (refreshPreview)
         RefreshPreview();
 }
@@ -112,8 +110,12 @@ void TFormMain::PlaceButtons()
     sizes.reserve(buttons.size());
     for (const WebButtonModel* b : buttons)
         sizes.emplace_back(b->Config.renderWidth(), b->Config.renderHeight());
-    const BarPlacement placement =
-        PlaceBar(sizes, OrientationOfIndex(CmbOrient->currentIndex()), UpdownSpacing->position());
+    ShowPlacement(PlaceBar(sizes, OrientationOfIndex(CmbOrient->currentIndex()), UpdownSpacing->position()));
+}
+
+void TFormMain::ShowPlacement(const BarPlacement& placement)
+{
+    const std::vector<WebButtonModel*> buttons = ButtonList.buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (TWebButton* widget = CanvasButton(buttons[i])) {
             widget->move(placement.positions[i]);

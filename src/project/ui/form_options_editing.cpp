@@ -33,9 +33,9 @@ void TFormOptions::editSelected(SizeRule size, const std::function<void(TButtonC
 
 void TFormOptions::showButtonsAgain()
 {
-    // The window goes back to what the buttons hold, the size controls
-    // with their box (an auto size click switched them before the edit).
-    FormMain->LoadSelectedButtonOptions();
+    // The bar put the window back to what the buttons hold; the size
+    // controls follow their box (an auto size click switched them before
+    // the edit).
     setSizeControlsEnabled(!ChkAutosize->isChecked());
 }
 
