@@ -2,11 +2,18 @@
 // program with all its windows on a scratch program folder opens a project
 // of many buttons, then waits until the preview shows the page with every
 // picture loaded. Prints the time to open (canvas and preview files
-// written), the time until the page is shown, and the peak resident memory
-// of the program and of the browser's helper processes (the page runs in
-// one of them), from /proc.
+// written), the time until the page is shown, the peak resident memory of
+// the program and of each of the browser's helper processes (the page runs
+// in one of them), from /proc, and the highest rise of the machine's shared
+// memory, where the engine keeps the buffers of the pictures in flight.
 //
-//   zandrel_preview_bench [buttons] [shown|hidden] [state mode 0-3] [orientation 0-1] [page time limit, s]
+//   zandrel_preview_bench [buttons] [shown|asked|hidden] [state mode 0-3] [orientation 0-1] [time limit, s]
+//
+// "shown" expects the preview to show the page by itself when it is within
+// the preview's budget, and to hold it back (and load nothing) when it is
+// not; "asked" then asks for it, as the user does on the held panel.
+// Exits 1 when the program does not do so within the time limit, which
+// bounds the whole run, or when a figure cannot be measured.
 
 #include "app/ui/program_windows.h"
 #include "many_buttons_project.h"
@@ -16,10 +23,15 @@
 #include "project/ui/form_main.h"
 #include "web/ui/form_preview.h"
 
+#include "platform/local_pages.h"
+#include "web/preview_budget.h"
+
 #include "support/scoped_config_folder.h"
+#include "support/shared_memory_watch.h"
 #include "support/scripted_desktop.h"
 #include "support/test_files.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -89,21 +101,25 @@ void ResetOwnPeak()
 // events, and the engine, whose browser side runs on this thread, then
 // takes a round for every step of every request: a page of many pictures
 // loads a hundred times slower than in the program.
+// Every wait of the run ends by this deadline.
+QDeadlineTimer runDeadline;
+
 template <class Done>
-bool WaitUntil(Done&& done, int timeoutMs)
+bool WaitUntil(Done&& done)
 {
-    QElapsedTimer clock;
-    clock.start();
+    bool isDone = done();
+    if (isDone || runDeadline.hasExpired())
+        return isDone;
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > timeoutMs)
+        isDone = done();
+        if (isDone || runDeadline.hasExpired())
             loop.quit();
     });
     poll.start(5);
-    if (!done())
-        loop.exec();
-    return done();
+    loop.exec();
+    return isDone;
 }
 
 QVariant RunScript(QWebEngineView* view, const QString& script)
@@ -117,19 +133,29 @@ QVariant RunScript(QWebEngineView* view, const QString& script)
         answer->value = v;
         answer->done = true;
     });
-    return WaitUntil([&] { return answer->done; }, 30000) ? answer->value : QVariant();
+    return WaitUntil([&] { return answer->done; }) ? answer->value : QVariant();
 }
 
-bool WaitForPage(QWebEngineView* view, const QUrl& url, int timeoutMs)
+// The view shows the local page with every picture loaded. The page is
+// asked a few times a second only: asking keeps its process busy.
+bool WaitForPage(QWebEngineView* view, const QUrl& page)
 {
-    return WaitUntil(
-        [&] {
-            return view->url() == url
-                   && RunScript(view, QStringLiteral("document.readyState == 'complete' && document.images.length > 0"
-                                                     " && Array.from(document.images).every(i => i.complete)"))
-                          .toBool();
-        },
-        timeoutMs);
+    const QUrl shown = ShownLocalPages().addressOf(page);
+    QElapsedTimer sinceAsked;
+    return WaitUntil([&] {
+        if (view->url() != shown || (sinceAsked.isValid() && sinceAsked.elapsed() < 250))
+            return false;
+        sinceAsked.start();
+        return RunScript(view, QStringLiteral("document.readyState == 'complete' && document.images.length > 0"
+                                              " && Array.from(document.images).every(i => i.complete)"))
+            .toBool();
+    });
+}
+
+int Fail(const char* why)
+{
+    std::fprintf(stderr, "preview bench: %s\n", why);
+    return 1;
 }
 
 double Mb(qint64 kb)
@@ -142,11 +168,13 @@ double Mb(qint64 kb)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareEmbeddedBrowser();
     TGuardedApplication app(argc, argv);
     const int buttons = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const bool shown = !(argc > 2 && qstrcmp(argv[2], "hidden") == 0);
-    const int pageLimitMs = 1000 * (argc > 5 ? std::atoi(argv[5]) : 300);
+    const QByteArray mode = argc > 2 ? QByteArray(argv[2]) : QByteArray("shown");
+    const bool shown = mode != "hidden";
+    const bool asked = mode == "asked";
+    runDeadline = QDeadlineTimer(qint64(1000) * (argc > 5 ? std::atoi(argv[5]) : 300));
 
     ScopedProgramFolder folder;
     ScopedConfigFolder config;
@@ -154,19 +182,15 @@ int main(int argc, char** argv)
     auto windows = std::make_unique<ProgramWindows>();
     QObject::disconnect(FormMain, &TFormMain::startupExamplesRequested, FormMain, &TFormMain::mnuPopupNewExamplesClick);
     FormMain->show();
-    if (!QTest::qWaitFor([] { return FormMain->FirstActivate == 0; })) {
-        std::fprintf(stderr, "the main window did not come up\n");
-        return 1;
-    }
+    if (!WaitUntil([] { return FormMain->FirstActivate == 0; }))
+        return Fail("the main window did not come up");
     if (!shown)
         FormPreview->hide();
     // A bar of one button first, so that the browser engine is up and its
     // start is not counted.
     TProject small = ManyButtons(1);
-    if (!FormMain->LoadProject(folder.write(QStringLiteral("small.zdp"), WriteProject(small)))) {
-        std::fprintf(stderr, "the project did not open\n");
-        return 1;
-    }
+    if (!FormMain->LoadProject(folder.write(QStringLiteral("small.zdp"), WriteProject(small))))
+        return Fail("the project did not open");
     const QUrl page = QUrl::fromLocalFile(folder.path() + QStringLiteral("preview/preview.html"));
     QWebEngineView* view = nullptr;
     if (shown) {
@@ -175,11 +199,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the preview has no browser: %s\n", qPrintable(BrowserEngineProblem()));
             return 1;
         }
-        if (!WaitForPage(view, page, 60000)) {
-            std::fprintf(stderr, "the preview did not show the page %s but %s\n", qPrintable(page.toString()),
-                         qPrintable(view->url().toString()));
-            return 1;
-        }
+        if (!WaitForPage(view, page))
+            return Fail("the preview did not show the first page");
     }
 
     TProject project = ManyButtons(buttons);
@@ -188,6 +209,8 @@ int main(int argc, char** argv)
     if (argc > 4)
         project.Orientation = std::atoi(argv[4]);
     const QString path = folder.write(QStringLiteral("large.zdp"), WriteProject(project));
+    const qint64 pictures = PreviewPictureCount(buttons, StateModeOfIndex(project.StateMode));
+    const bool expectHeld = !PreviewFitsBudget(pictures);
     project = {};
     // The page's address stays the same: only a finished load tells that
     // the new one is there.
@@ -196,31 +219,60 @@ int main(int argc, char** argv)
         QObject::connect(view, &QWebEngineView::loadFinished, view, [&loads] { ++loads; });
     const qint64 startRss = StatusKb(QStringLiteral("self"), "VmRSS:");
     ResetOwnPeak();
+    SharedMemoryWatch sharedMemory;
+    if (!sharedMemory.measures())
+        return Fail("the machine's shared memory cannot be read");
     QElapsedTimer clock;
     clock.start();
-    if (!FormMain->LoadProject(path)) {
-        std::fprintf(stderr, "the project did not open\n");
-        return 1;
-    }
+    if (!FormMain->LoadProject(path))
+        return Fail("the project did not open");
     const qint64 opened = clock.elapsed();
-    // The page may take longer than a benchmark should: after the limit the
-    // figures so far are told.
-    const bool pageShown = !shown || (WaitUntil([&] { return loads > 0; }, pageLimitMs) && WaitForPage(view, page, pageLimitMs - int(clock.elapsed())));
-    const qint64 loaded = clock.elapsed();
+    QString outcome;
+    if (shown && expectHeld && !asked) {
+        // Held back: the page must not load; give it a moment to try.
+        if (!FormPreview->PageHeld())
+            return Fail("a preview over the budget was not held back");
+        QTest::qWait(2000);
+        outcome = QStringLiteral("page held back (%1 pictures over the budget)").arg(pictures);
+    } else if (shown) {
+        if (FormPreview->PageHeld() != expectHeld)
+            return Fail("the preview held back a page within its budget, or showed one over it");
+        if (asked && expectHeld)
+            FormPreview->btnShowHeldClick();
+        if (!WaitUntil([&] { return loads > 0; }) || !WaitForPage(view, page)) {
+            runDeadline = QDeadlineTimer(5000); // for the last questions
+            const QVariantList seen = RunScript(view, QStringLiteral("[document.readyState, document.images.length, "
+                                                                     "Array.from(document.images).filter(i => i.complete).length]"))
+                                          .toList();
+            std::printf("%d buttons, preview %s: page not shown within the time limit (%d loads finished; the page "
+                        "%s, %s of %s pictures complete; shared memory rose by %.0f MB meanwhile)\n",
+                        buttons, mode.constData(), loads, qPrintable(seen.value(0).toString()),
+                        qPrintable(seen.value(2).toString()), qPrintable(seen.value(1).toString()),
+                        Mb(sharedMemory.peakRiseKb()));
+            return Fail("the page was not shown within the time limit");
+        }
+        outcome = QStringLiteral("page shown after %1 s").arg(double(clock.elapsed()) / 1000, 0, 'f', 2);
+    }
     const qint64 programPeak = StatusKb(QStringLiteral("self"), "VmHWM:");
+    const qint64 sharedRise = sharedMemory.peakRiseKb();
 
-    qint64 largestHelper = 0, helpersTotal = 0;
+    QStringList helperPeaks;
+    qint64 helpersTotal = 0;
     for (const QString& pid : HelperProcesses()) {
         const qint64 peak = StatusKb(pid, "VmHWM:");
-        largestHelper = std::max(largestHelper, peak);
-        helpersTotal += std::max<qint64>(peak, 0);
+        if (peak < 0)
+            continue;
+        helperPeaks << QString::number(Mb(peak), 'f', 0);
+        helpersTotal += peak;
     }
-    const QString shownAfter = pageShown ? QStringLiteral("page shown after %1 s").arg(double(loaded) / 1000, 0, 'f', 2)
-                                         : QStringLiteral("page not shown within %1 s").arg(pageLimitMs / 1000);
-    std::printf("%d buttons, preview %s: opened in %.2f s, %s; program %.0f MB before, peak %.0f MB; "
-                "largest page process peak %.0f MB (all helpers %.0f MB)\n",
-                buttons, shown ? "shown" : "hidden", double(opened) / 1000, qPrintable(shownAfter), Mb(startRss),
-                Mb(programPeak), Mb(largestHelper), Mb(helpersTotal));
+    if (shown && helperPeaks.isEmpty())
+        return Fail("no helper process of the browser was found");
+    std::printf("%d buttons (%lld pictures), preview %s: opened in %.2f s%s%s; program %.0f MB before, peak %.0f MB; "
+                "helper processes' peaks %s MB (together %.0f MB); shared memory rose by %.0f MB\n",
+                buttons, pictures, mode.constData(), double(opened) / 1000, outcome.isEmpty() ? "" : ", ",
+                qPrintable(outcome), Mb(startRss), Mb(programPeak),
+                helperPeaks.isEmpty() ? "none" : qPrintable(helperPeaks.join(QStringLiteral(", "))), Mb(helpersTotal),
+                Mb(sharedRise));
 
     // A refresh of the same bar, as after an edit: the pictures are there.
     clock.restart();

@@ -1,5 +1,6 @@
 #include "app/ui/program_main.h"
 #include "platform/process_start.h"
+#include "platform/ui/embedded_browser.h"
 
 #include <QCoreApplication>
 
@@ -8,7 +9,6 @@ int main(int argc, char** argv)
     // Before the toolkit and the embedded browser's engine read the
     // environment.
     PrepareProgramProcess();
-    // The embedded browser needs this before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareEmbeddedBrowser();
     return ProgramMain(argc, argv);
 }

@@ -4,44 +4,56 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
-Status CannotWrite(const QString& path, const QFile& file)
+Status CannotWrite(const QString& path, const QString& why)
 {
-    return failure(QStringLiteral("The file \"%1\" cannot be written: %2")
-                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return failure(QStringLiteral("The file \"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(path), why));
 }
 
-// Whether the open file holds exactly bytes.
-bool Holds(QFile& file, const QByteArray& bytes)
+// Whether the file at path, itself and no link, holds exactly bytes.
+bool Holds(const QString& path, const QByteArray& bytes)
 {
-    return file.size() == bytes.size() && file.readAll() == bytes;
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 } // namespace
 
 Status WriteScratchFile(const QString& path, const QByteArray& bytes)
 {
-    // A link put in the folder is replaced, never written through.
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    // The old file is written over in place, and left alone when it holds
-    // these bytes already, as most pictures do after an edit. Neither
-    // removed and made again (ext4 then looks for a fresh inode past every
-    // one deleted lately: a long bar's thousands of pictures slowed each
-    // other down) nor truncated to nothing (ext4 flushes such a file to
-    // the disk on close, and the refresh waited for it).
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) {
-        // One we may not write to, though the folder is ours: a fresh file.
-        QFile::remove(path);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
-            return CannotWrite(path, file);
-    }
-    if (Holds(file, bytes))
+    // Most pictures hold the same bytes after an edit: those are left alone.
+    if (Holds(path, bytes))
         return success();
-    const bool written = file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()) && file.flush();
-    if (!written)
-        return CannotWrite(path, file);
+    // A changed file is written beside its place and renamed over it, so
+    // that a browser reading the page meanwhile gets the old file or the
+    // new one, never a mix. The rename also replaces a link put in the
+    // folder, never writing through it. Without a disk sync: the preview is
+    // made again on every edit, and a file cut by a crash is simply written
+    // again the next time.
+    const QString scratch = path + QStringLiteral(".part");
+    QFile::remove(scratch);
+    QFile file(scratch);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return CannotWrite(path, file.errorString());
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const QString why = file.errorString();
+    file.close();
+    if (!written) {
+        QFile::remove(scratch);
+        return CannotWrite(path, why);
+    }
+    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString renameWhy = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(scratch);
+        return CannotWrite(path, renameWhy);
+    }
     return success();
 }

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 void Put(const QString& path, const QByteArray& bytes)
@@ -88,4 +91,38 @@ TEST(ScratchFile, LeavesAFileThatHoldsTheBytesAlone)
     EXPECT_EQ(QFileInfo(path).lastModified(), old);
     ASSERT_TRUE(WriteScratchFile(path, "other").ok());
     EXPECT_NE(QFileInfo(path).lastModified(), old);
+}
+
+// The browser reads the preview's pictures while a refresh writes them
+// again: every read gives the old file or the new one, never a mix.
+TEST(ScratchFile, AReaderMeanwhileSeesTheOldFileOrTheNewOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tbtn0_0.gif"));
+    const QByteArray older(300 * 1024, 'o');
+    const QByteArray newer(200 * 1024, 'n');
+    ASSERT_TRUE(WriteScratchFile(path, older).ok());
+
+    std::atomic<bool> writing{true};
+    std::atomic<int> failedWrites{0};
+    std::thread writer([&] {
+        for (int i = 0; i < 600; ++i)
+            if (!WriteScratchFile(path, i % 2 ? older : newer).ok())
+                ++failedWrites;
+        writing = false;
+    });
+    int reads = 0, torn = 0;
+    while (writing) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray seen = file.readAll();
+        ++reads;
+        if (seen != older && seen != newer)
+            ++torn;
+    }
+    writer.join();
+    EXPECT_EQ(failedWrites, 0);
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(torn, 0) << torn << " of " << reads << " reads were neither file";
 }

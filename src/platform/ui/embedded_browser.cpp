@@ -1,8 +1,10 @@
 #include "platform/ui/embedded_browser.h"
 
 #include "platform/helper_program_end.h"
+#include "platform/local_pages.h"
 #include "platform/outside_addresses.h"
 #include "platform/ui/desktop_services.h"
+#include "platform/ui/local_page_scheme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -169,6 +171,8 @@ class WebEngineBrowser : public EmbeddedBrowser {
 public:
     WebEngineBrowser(QWidget* parent, BrowserScripts scripts) : view_(new QWebEngineView(parent))
     {
+        if (LocalPageSchemeRegistered())
+            AnswerLocalPagesInDefaultProfile();
         view_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, scripts == BrowserScripts::On);
         // Such a page cannot refuse the engine's own context menu (its
         // oncontextmenu handler is a script): the view refuses it.
@@ -203,7 +207,11 @@ public:
         });
     }
     QWidget* widget() override { return view_; }
-    void navigate(const QUrl& url) override { view_->setUrl(url); }
+    // A local page is loaded through the program (platform/local_pages.h).
+    void navigate(const QUrl& url) override
+    {
+        view_->setUrl(LocalPageSchemeRegistered() ? ShownLocalPages().addressOf(url) : url);
+    }
     void reload() override { view_->reload(); }
 
 private:
@@ -217,6 +225,12 @@ EmbeddedBrowserFactory& installedFactory()
 }
 
 } // namespace
+
+void PrepareEmbeddedBrowser()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    RegisterLocalPageScheme();
+}
 
 QString BrowserEngineProblem()
 {

@@ -16,11 +16,17 @@ class EmbeddedBrowser {
 public:
     virtual ~EmbeddedBrowser() = default;
     virtual QWidget* widget() = 0;
+    // A local page (a file:// address) shows with its folder's pictures and
+    // scripts, and nothing from outside that folder.
     virtual void navigate(const QUrl& url) = 0;
     virtual void reload() = 0;
 };
 
 using EmbeddedBrowserFactory = std::function<std::unique_ptr<EmbeddedBrowser>(QWidget* parent)>;
+
+// What the engine needs settled before the application object exists: a
+// process that shows pages calls it first thing in main().
+void PrepareEmbeddedBrowser();
 
 // Whether the pages a browser shows may run scripts. A page that needs none
 // (a menu preview, whose entry texts are markup taken from menu files)

@@ -10,6 +10,7 @@
 #include "project/ui/form_main.h"
 #include "web/bar_page.h"
 #include "web/button_gifs.h"
+#include "web/preview_budget.h"
 #include "web/ui/form_preview.h"
 
 #include <QComboBox>
@@ -86,7 +87,8 @@ void TFormMain::loadPreviewPage(bool reportFailure)
     // then: a preview the memory cannot hold is told, and the change stays.
     try {
         if (const std::optional<QString> page = WritePreview(*this, true, reportFailure))
-            FormPreview->Navigate(QUrl::fromLocalFile(*page));
+            FormPreview->NavigateBar(QUrl::fromLocalFile(*page),
+                                     PreviewPictureCount(ButtonList.count(), StateModeOfIndex(CmbState->currentIndex())));
     } catch (const std::bad_alloc&) {
         Desktop().showError(this, kNotEnoughMemoryForPreview);
     }

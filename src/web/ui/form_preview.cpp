@@ -2,11 +2,15 @@
 
 #include "platform/ui/embedded_browser.h"
 #include "project/ui/form_main.h"
+#include "web/preview_budget.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -75,8 +79,28 @@ TFormPreview::TFormPreview(QWidget* parent) : QWidget(parent, Qt::Tool)
     QPalette blank = pnlPreview->palette();
     blank.setColor(QPalette::Window, Qt::white);
     pnlPreview->setPalette(blank);
-    auto* preview = new QVBoxLayout(pnlPreview);
-    preview->setContentsMargins(0, 0, 0, 0);
+    // The browser and the held panel share the space; the panel, when
+    // shown, stands over the browser.
+    stack_ = new QStackedLayout(pnlPreview);
+    stack_->setStackingMode(QStackedLayout::StackAll);
+    stack_->setContentsMargins(0, 0, 0, 0);
+    pnlHeld = new QWidget(pnlPreview);
+    pnlHeld->setObjectName(QStringLiteral("pnlHeld"));
+    pnlHeld->setAutoFillBackground(true);
+    auto* held = new QVBoxLayout(pnlHeld);
+    held->setContentsMargins(12, 12, 12, 12);
+    held->addStretch(1);
+    lblHeld = new QLabel(pnlHeld);
+    lblHeld->setObjectName(QStringLiteral("lblHeld"));
+    lblHeld->setWordWrap(true);
+    lblHeld->setAlignment(Qt::AlignCenter);
+    held->addWidget(lblHeld);
+    btnShowHeld = new QPushButton(pnlHeld);
+    btnShowHeld->setObjectName(QStringLiteral("btnShowHeld"));
+    held->addWidget(btnShowHeld, 0, Qt::AlignHCenter);
+    held->addStretch(1);
+    stack_->addWidget(pnlHeld);
+    pnlHeld->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,6 +110,7 @@ TFormPreview::TFormPreview(QWidget* parent) : QWidget(parent, Qt::Tool)
 
     connect(btnRefresh, &QToolButton::clicked, this, &TFormPreview::btnRefreshClick);
     connect(btnMax, &QToolButton::clicked, this, &TFormPreview::btnMaxClick);
+    connect(btnShowHeld, &QPushButton::clicked, this, &TFormPreview::btnShowHeldClick);
     FormCreate();
 }
 
@@ -98,6 +123,7 @@ void TFormPreview::FormCreate()
     btnRefresh->setToolTip(QStringLiteral("Refresh preview window"));
     chkAutoRefresh->setText(QStringLiteral("Auto refresh preview"));
     chkAutoRefresh->setChecked(false);
+    btnShowHeld->setText(QStringLiteral("Show the preview"));
     Navigate(QUrl(QStringLiteral("about:blank")));
     btnMax->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
     btnMax->setToolTip(kMaximizeHint + QLatin1Char('.'));
@@ -114,25 +140,65 @@ bool IsBlank(const QUrl& url)
 
 void TFormPreview::Navigate(const QUrl& url)
 {
-    const bool again = url == address_;
     address_ = url;
+    held_ = false;
+    pnlHeld->hide();
     if (!browser_) {
         // The engine starts only for a page to show in a visible window.
         if (isVisible() && !IsBlank(address_))
             createBrowser();
         return;
     }
-    if (again)
+    showInBrowser(address_);
+}
+
+void TFormPreview::NavigateBar(const QUrl& url, qint64 pictures)
+{
+    if (PreviewFitsBudget(pictures))
+        longBarAsked_ = false;
+    else if (!longBarAsked_) {
+        address_ = url;
+        hold(pictures);
+        return;
+    }
+    Navigate(url);
+}
+
+void TFormPreview::hold(qint64 pictures)
+{
+    held_ = true;
+    lblHeld->setText(PreviewHeldText(pictures));
+    stack_->setCurrentWidget(pnlHeld);
+    pnlHeld->show();
+    // The page shown before is another bar's: it goes, and its memory with it.
+    if (browser_ && !IsBlank(shown_))
+        showInBrowser(QUrl(QStringLiteral("about:blank")));
+}
+
+void TFormPreview::btnShowHeldClick()
+{
+    longBarAsked_ = true;
+    Navigate(address_);
+}
+
+void TFormPreview::showInBrowser(const QUrl& url)
+{
+    // The same address again is loaded again: the pictures behind the
+    // same names change on every refresh.
+    if (url == shown_)
         browser_->reload();
     else
         browser_->navigate(url);
+    shown_ = url;
 }
 
 void TFormPreview::createBrowser()
 {
     browser_ = MakeEmbeddedBrowser(pnlPreview);
-    pnlPreview->layout()->addWidget(browser_->widget());
-    browser_->navigate(address_);
+    stack_->addWidget(browser_->widget());
+    if (held_)
+        stack_->setCurrentWidget(pnlHeld);
+    showInBrowser(held_ ? QUrl(QStringLiteral("about:blank")) : address_);
 }
 
 void TFormPreview::setVisible(bool visible)
@@ -142,6 +208,9 @@ void TFormPreview::setVisible(bool visible)
     // the user sees as the window vanishing and coming back.
     if (visible && !browser_ && !IsBlank(address_))
         createBrowser();
+    // Hidden, the window forgets that the user asked for a long bar.
+    if (!visible)
+        longBarAsked_ = false;
     QWidget::setVisible(visible);
 }
 

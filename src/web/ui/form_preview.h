@@ -7,6 +7,9 @@
 
 class EmbeddedBrowser;
 class QCheckBox;
+class QLabel;
+class QPushButton;
+class QStackedLayout;
 class QToolBar;
 class QToolButton;
 
@@ -28,11 +31,22 @@ public:
     QToolBar* tlbMax;
     QToolButton* btnMax;
     QWidget* pnlPreview;
+    // In place of a long bar's page until the user asks for it.
+    QWidget* pnlHeld;
+    QLabel* lblHeld;
+    QPushButton* btnShowHeld;
 
     // Shows url, loading it again when it is already shown (the pictures
     // behind the same names change on every refresh).
     void Navigate(const QUrl& url);
+    // Shows url, the page of a bar that loads that many pictures at once.
+    // A page over the preview's budget (web/preview_budget.h) waits behind
+    // a panel that says why, until the user asks for it; once asked, the
+    // long bar's pages show until a page within the budget shows or the
+    // window is hidden.
+    void NavigateBar(const QUrl& url, qint64 pictures);
     QUrl Address() const { return address_; }
+    bool PageHeld() const { return held_; }
     // The browser, null until it first had a page to show.
     EmbeddedBrowser* WebBrowserPreview() const { return browser_.get(); }
 
@@ -42,6 +56,7 @@ public:
 public slots:
     void btnRefreshClick();
     void btnMaxClick();
+    void btnShowHeldClick();
 
     void setVisible(bool visible) override;
 
@@ -53,9 +68,15 @@ protected:
 private:
     void FormCreate();
     void createBrowser();
+    void hold(qint64 pictures);
+    void showInBrowser(const QUrl& url);
 
     std::unique_ptr<EmbeddedBrowser> browser_;
-    QUrl address_;
+    QStackedLayout* stack_;
+    QUrl address_;       // the page to show
+    QUrl shown_;         // what the browser was last given
+    bool held_ = false;  // address_ waits behind pnlHeld
+    bool longBarAsked_ = false;
 };
 
 // The one instance, created at start-up with the other windows.

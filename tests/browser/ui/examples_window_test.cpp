@@ -1,6 +1,7 @@
 // The examples window with the real browser engine, as a user meets it the
 // first time it opens after start-up.
 
+#include "platform/local_pages.h"
 #include "platform/ui/embedded_browser.h"
 #include "project/project_file.h"
 #include "project/ui/canvas_fixture.h"
@@ -73,7 +74,7 @@ TEST_F(ExamplesWindowBrowserTest, BlocksTheMainWindowFromItsFirstOpening)
         // Once the page shows: the view and its window are then complete.
         EmbeddedBrowser* browser = FormExamples->WebBrowserPreview();
         auto* view = browser ? qobject_cast<QWebEngineView*>(browser->widget()) : nullptr;
-        if (!FormExamples->isVisible() || !view || view->url() != FormExamples->PreviewAddress() || !view->focusProxy())
+        if (!FormExamples->isVisible() || !view || view->url() != ShownLocalPages().addressOf(FormExamples->PreviewAddress()) || !view->focusProxy())
             return;
         watcher->stop();
         EXPECT_EQ(QApplication::activeModalWidget(), FormExamples);

@@ -1,6 +1,7 @@
 // The preview window with the real browser engine: the page the main window
 // writes, its pictures and its roll-over, as a user sees them.
 
+#include "platform/local_pages.h"
 #include "platform/ui/embedded_browser.h"
 #include "project/ui/canvas_fixture.h"
 #include "web/ui/form_preview.h"
@@ -38,12 +39,13 @@ protected:
         return QTest::qWaitFor([&] { return answer->done; }, 10000) ? answer->value : QVariant();
     }
 
-    // The view shows url, loaded with every picture.
+    // The view shows the local page url, loaded with every picture.
     bool waitForPage(const QUrl& url)
     {
+        const QUrl shown = ShownLocalPages().addressOf(url);
         return QTest::qWaitFor(
             [&] {
-                return view() && view()->url() == url
+                return view() && view()->url() == shown
                        && js(QStringLiteral("document.readyState == 'complete' && document.images.length > 0 && "
                                             "Array.from(document.images).every(i => i.complete)"))
                               .toBool();
@@ -104,7 +106,8 @@ TEST_F(PreviewWindowBrowserTest, NewWindowOpensInTheDefaultBrowser)
     const QString path = folder.write(QStringLiteral("preview/links.html"),
                                       "<html><body><img src=\"none.gif\" width=\"1\" height=\"1\"></body></html>");
     FormPreview->Navigate(QUrl::fromLocalFile(path));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view() && view()->url() == QUrl::fromLocalFile(path); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view() && view()->url() == ShownLocalPages().addressOf(QUrl::fromLocalFile(path)); },
+                                30000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return js(QStringLiteral("document.readyState")) == QStringLiteral("complete"); },
                                 30000));
     js(QStringLiteral("window.open('https://example.invalid/next.html'); true"));

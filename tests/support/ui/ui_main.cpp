@@ -1,3 +1,4 @@
+#include "platform/ui/embedded_browser.h"
 #include "platform/ui/guarded_application.h"
 
 #include <gtest/gtest.h>
@@ -5,8 +6,7 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    // The embedded browser needs this before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareEmbeddedBrowser();
     // The program's own application object, so that windows meet what they
     // meet in the program.
     TGuardedApplication app(argc, argv);

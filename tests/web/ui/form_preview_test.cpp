@@ -1,13 +1,19 @@
 #include "web/ui/form_preview.h"
 
 #include "fake_browser.h"
+#include "project/project_file.h"
 #include "project/ui/canvas_fixture.h"
+#include "web/preview_budget.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -175,4 +181,67 @@ TEST_F(PreviewTest, PageThatCannotBeWrittenIsReportedOnlyWhenAsked)
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_EQ(navigations(), shown);
     EXPECT_EQ(browser()->reloads, reloads);
+}
+
+namespace {
+
+// count buttons of a small template, in "3 state".
+QByteArray ThreeStateBar(int count)
+{
+    TTemplateConfig tpl;
+    tpl.ImageCount = 3;
+    for (int k = 1; k <= 3; ++k) {
+        tpl.stateImage(k) = k;
+        tpl.stateBitmap(k) = Bitmap(8, 6, RGBColor(std::uint8_t(60 * k), 90, 160));
+    }
+    TProject project;
+    project.StateMode = int(BarStateMode::ThreeState);
+    project.Buttons.resize(std::size_t(count));
+    for (TProjectButton& button : project.Buttons) {
+        button.Template = tpl;
+        button.Config.Width = 8;
+        button.Config.Height = 6;
+    }
+    return WriteProject(project);
+}
+
+} // namespace
+
+// A long bar's page would take the machine more memory than the preview
+// may: it waits behind a panel until the user asks for it; every other
+// part of the program, its preview files included, goes on as before.
+TEST_F(PreviewTest, ALongBarsPageWaitsUntilTheUserAsksForIt)
+{
+    const int overBudget = int(kPreviewMemoryBudget / kPreviewBytesPerPicture / 3) + 1;
+    const QString longBar = folder.write(QStringLiteral("long.zdp"), ThreeStateBar(overBudget));
+    const QString shortBar = folder.write(QStringLiteral("short.zdp"), ThreeStateBar(2));
+    const QUrl page = QUrl::fromLocalFile(previewFolder() + QStringLiteral("preview.html"));
+    const auto showsPage = [&] { return browser() && !browser()->navigations.empty() && browser()->navigations.back() == page; };
+
+    ASSERT_TRUE(FormMain->LoadProject(longBar));
+    EXPECT_TRUE(FormPreview->PageHeld());
+    EXPECT_TRUE(FormPreview->pnlHeld->isVisible());
+    EXPECT_TRUE(FormPreview->lblHeld->text().contains(QLocale(QLocale::English).toString(3 * overBudget)))
+        << FormPreview->lblHeld->text().toStdString();
+    EXPECT_FALSE(showsPage());
+    EXPECT_TRUE(QFileInfo::exists(previewFolder() + QStringLiteral("tbtn%1_2.gif").arg(overBudget - 1)));
+    EXPECT_TRUE(desktop.messages.empty());
+
+    // Asked for, it shows, and so do the refreshes of the long bar.
+    FormPreview->btnShowHeld->click();
+    EXPECT_FALSE(FormPreview->PageHeld());
+    EXPECT_FALSE(FormPreview->pnlHeld->isVisible());
+    EXPECT_TRUE(showsPage());
+    const int reloads = browser()->reloads;
+    FormPreview->btnRefreshClick();
+    EXPECT_EQ(browser()->reloads, reloads + 1);
+    EXPECT_FALSE(FormPreview->PageHeld());
+
+    // A short bar shows at once; the next long one waits again.
+    ASSERT_TRUE(FormMain->LoadProject(shortBar));
+    EXPECT_FALSE(FormPreview->PageHeld());
+    EXPECT_TRUE(showsPage());
+    ASSERT_TRUE(FormMain->LoadProject(longBar));
+    EXPECT_TRUE(FormPreview->PageHeld());
+    EXPECT_EQ(browser()->navigations.back(), QUrl(QStringLiteral("about:blank"))); // the short bar's page is let go
 }

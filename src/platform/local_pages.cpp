@@ -1,0 +1,90 @@
+#include "platform/local_pages.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The same folder always gets the same host, so an address made twice (a
+// window's, a test's) is one address.
+QString HostOf(const QString& folder)
+{
+    const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1);
+    return QStringLiteral("p") + QString::fromLatin1(hash.left(8).toHex());
+}
+
+Error Refused(const QUrl& address, const QString& why)
+{
+    return failure(QStringLiteral("%1: %2").arg(address.toDisplayString(), why));
+}
+
+} // namespace
+
+QUrl LocalPages::addressOf(const QUrl& address)
+{
+    if (!address.isLocalFile())
+        return address;
+    const QFileInfo page(address.toLocalFile());
+    // Links in the folder's own path are resolved once, here: a request is
+    // then compared with the folder the user's program really writes to.
+    const QString canonical = page.absoluteDir().canonicalPath();
+    const QString folder = canonical.isEmpty() ? QDir::cleanPath(page.absolutePath()) : canonical;
+    const QString host = HostOf(folder);
+    folders_.insert(host, folder);
+    QUrl shown;
+    shown.setScheme(QString::fromLatin1(kLocalPageScheme));
+    shown.setHost(host);
+    shown.setPath(QLatin1Char('/') + page.fileName());
+    shown.setQuery(address.query());
+    shown.setFragment(address.fragment());
+    return shown;
+}
+
+Result<QString> LocalPages::fileFor(const QUrl& address) const
+{
+    if (address.scheme() != QLatin1String(kLocalPageScheme))
+        return Refused(address, QStringLiteral("not an address of the program's pages"));
+    const auto folder = folders_.constFind(address.host());
+    if (folder == folders_.constEnd())
+        return Refused(address, QStringLiteral("no page of the program is shown from there"));
+    const QString path = address.path(QUrl::FullyDecoded);
+    if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(0)))
+        return Refused(address, QStringLiteral("not a file's path"));
+    const QStringList parts = path.mid(1).split(QLatin1Char('/'));
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return Refused(address, QStringLiteral("the path leaves the page's folder"));
+    }
+    const QFileInfo file(*folder + path);
+    if (!file.exists())
+        return Refused(address, QStringLiteral("there is no such file"));
+    // A link may stand in the folder; where it leads must not leave it.
+    const QString inside = QFileInfo(*folder).canonicalFilePath() + QLatin1Char('/');
+    const QString real = file.canonicalFilePath();
+    if (inside.size() == 1 || !real.startsWith(inside))
+        return Refused(address, QStringLiteral("the file lies outside the page's folder"));
+    if (!QFileInfo(real).isFile())
+        return Refused(address, QStringLiteral("not a file"));
+    if (QFileInfo(real).size() > kLargestLocalPageFile)
+        return Refused(address, QStringLiteral("the file is larger than any page or picture the program writes"));
+    return real;
+}
+
+LocalPages& ShownLocalPages()
+{
+    static LocalPages pages;
+    return pages;
+}
+
+QByteArray LocalPageMimeType(const QString& path)
+{
+    static const QHash<QString, QByteArray> types{
+        {QStringLiteral("html"), "text/html"},   {QStringLiteral("htm"), "text/html"},
+        {QStringLiteral("gif"), "image/gif"},    {QStringLiteral("jpg"), "image/jpeg"},
+        {QStringLiteral("jpeg"), "image/jpeg"},  {QStringLiteral("png"), "image/png"},
+        {QStringLiteral("bmp"), "image/bmp"},    {QStringLiteral("ico"), "image/x-icon"},
+        {QStringLiteral("js"), "text/javascript"}, {QStringLiteral("css"), "text/css"},
+    };
+    return types.value(QFileInfo(path).suffix().toLower(), "application/octet-stream");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/result.h"
+
+#include <QHash>
+#include <QString>
+#include <QUrl>
+
+// The program's own windows show their pages (the preview, the examples'
+// previews, the menu previews) through an address scheme of the program,
+// not as file:// addresses: the browser engine's file loader holds a
+// shared-memory buffer of over a megabyte for every picture in flight, and
+// a long bar's page asks for thousands at once. Every folder a page is
+// shown from gets a host name of its own, so the page's relative
+// addresses (its pictures, its scripts) resolve inside that folder as they
+// did for the file, and nothing outside the folder is ever answered.
+inline constexpr char kLocalPageScheme[] = "zandrel-page";
+
+// The largest file the scheme answers: more than any picture or page the
+// program writes, so a file planted in a page's folder cannot make the
+// program read gigabytes.
+inline constexpr qint64 kLargestLocalPageFile = qint64(128) << 20;
+
+class LocalPages {
+public:
+    // The address a local page (a file:// address) is shown at; its folder
+    // is answered from then on. Any other address stays as it is.
+    QUrl addressOf(const QUrl& address);
+
+    // The file a request for address reads: an existing file inside the
+    // folder of a page shown before, reached without "..", without an
+    // absolute path and without a link that leads out of the folder.
+    // Otherwise why not, fit for the engine's log.
+    Result<QString> fileFor(const QUrl& address) const;
+
+private:
+    QHash<QString, QString> folders_; // host -> the folder's absolute path
+};
+
+// The program's one set, shared by every embedded browser.
+LocalPages& ShownLocalPages();
+
+// The content type a page file is answered with, from its suffix.
+QByteArray LocalPageMimeType(const QString& path);
