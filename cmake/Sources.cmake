@@ -54,9 +54,13 @@ endfunction()
 # Each test runs in a process of its own, and each test program also runs
 # whole once: a test must not pass only because nothing ran before it in
 # the same process. The longest program takes some three minutes whole.
+# Its list of tests must name each case the same on every run: gtest
+# prints a parameter without a PrintTo as its bytes, addresses and all.
 function(zandrel_add_whole_test target label)
   add_test(NAME ${target}_whole COMMAND ${target})
   set_tests_properties(${target}_whole PROPERTIES LABELS "${label};whole" TIMEOUT 900)
+  add_test(NAME ${target}_names COMMAND ${target} --gtest_list_tests)
+  set_tests_properties(${target}_names PROPERTIES LABELS ${label} FAIL_REGULAR_EXPRESSION "byte object")
 endfunction()
 
 # One test executable per tests/ folder: tests/<sub>/*.cpp against the
