@@ -51,6 +51,18 @@ function(zandrel_exact_float_files)
   endif()
 endfunction()
 
+# Each test runs in a process of its own, and each test program also runs
+# whole once: a test must not pass only because nothing ran before it in
+# the same process. The longest program takes some three minutes whole.
+# Its list of tests must name each case the same on every run: gtest
+# prints a parameter without a PrintTo as its bytes, addresses and all.
+function(zandrel_add_whole_test target label)
+  add_test(NAME ${target}_whole COMMAND ${target})
+  set_tests_properties(${target}_whole PROPERTIES LABELS "${label};whole" TIMEOUT 900)
+  add_test(NAME ${target}_names COMMAND ${target} --gtest_list_tests)
+  set_tests_properties(${target}_names PROPERTIES LABELS ${label} FAIL_REGULAR_EXPRESSION "byte object")
+endfunction()
+
 # One test executable per tests/ folder: tests/<sub>/*.cpp against the
 # layer of the same name (and so the layers below it, never one above),
 # tests/<sub>/ui/*.cpp against the windows.
@@ -66,6 +78,7 @@ function(zandrel_add_test_folder folder)
     endif()
     target_link_libraries(test_${name} PRIVATE ${tested} zandrel_test_support GTest::gtest)
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
+    zandrel_add_whole_test(test_${name} core)
   endif()
   if(NOT ZANDREL_CORE_ONLY)
     file(GLOB ui_tests CONFIGURE_DEPENDS ${folder}/ui/*.cpp)
@@ -73,6 +86,7 @@ function(zandrel_add_test_folder folder)
       add_executable(test_${name}_ui ${ui_tests})
       target_link_libraries(test_${name}_ui PRIVATE zandrel_windows zandrel_test_support_ui GTest::gtest Qt6::Test)
       gtest_discover_tests(test_${name}_ui DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ui)
+      zandrel_add_whole_test(test_${name}_ui ui)
     endif()
   endif()
 endfunction()

@@ -124,6 +124,7 @@ struct Refusal {
     bool tooLarge = false;
     long long coefficientBytes = 0; // what the file's coefficients need
     bool workTooLarge = false;
+    bool noMemoryForPixels = false; // a picture of a size already taken as allowed
     Status fits = success();
 };
 
@@ -168,8 +169,11 @@ bool Decompress(Decompressor& d, const QByteArray& bytes, QImage& image, std::ve
     if ((cmyk && channels != 4) || (!cmyk && channels != 3))
         return false;
     image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-    if (image.isNull())
+    if (image.isNull()) {
+        // The size was checked above: only the memory can have failed.
+        refusal.noMemoryForPixels = true;
         return false;
+    }
     row.resize(std::size_t(info.output_width) * std::size_t(channels));
     while (info.output_scanline < info.output_height) {
         JSAMPROW rows[1] = {row.data()};
@@ -223,7 +227,7 @@ Result<QImage> DecodeJpeg(const QByteArray& bytes, PictureBudget* budget)
                            .arg(info.image_width)
                            .arg(info.image_height)
                            .arg(MegabytesText(kWorkBytesFloor + refusal.coefficientBytes)));
-    if (libraryError == JERR_OUT_OF_MEMORY)
+    if (libraryError == JERR_OUT_OF_MEMORY || refusal.noMemoryForPixels)
         return failure(kNotEnoughMemoryReason);
     if (!refusal.fits)
         return failure(QStringLiteral("The JPEG image cannot be read: %1").arg(refusal.fits.message()));

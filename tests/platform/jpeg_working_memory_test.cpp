@@ -99,14 +99,26 @@ TEST(JpegWorkingMemory, AFileNeedingMoreThanTheBoundIsTooLargeToReadWithItsSize)
     }
 }
 
-// The library's own allocations failing is no damage either.
-TEST(JpegWorkingMemory, RunningShortOfMemoryInTheLibraryIsAnErrorThatSaysSo)
+// Running out of memory is no damage either, whether the library's own
+// allocations fail or the picture's pixels do not fit.
+TEST(JpegWorkingMemory, RunningShortOfMemoryIsAnErrorThatSaysSo)
 {
     if (!kAddressSpaceCanBeLimited)
         GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
-    const QByteArray file = MakeProgressiveCmykJpeg(2048, 2048);
-    ExpectRunningShortOfMemory(4 << 20, [&] {
-        const Result<QImage> image = DecodeJpeg(file);
-        return image.ok() ? QString() : image.message();
-    });
+    const struct {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        // Its coefficients take 32 MB.
+        {"in the library", MakeProgressiveCmykJpeg(2048, 2048)},
+        // Read row by row in little memory, but its pixels take 16 MB.
+        {"for the pixels", MakeJpeg(SolidImage(2048, 2048, 0xFF336699u))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectRunningShortOfMemory(4 << 20, [&] {
+            const Result<QImage> image = DecodeJpeg(c.file);
+            return image.ok() ? QString() : image.message();
+        });
+    }
 }

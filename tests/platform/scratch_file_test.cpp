@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -59,19 +61,51 @@ TEST(ScratchFile, ReplacesWhatItMayNotWriteThroughOrInto)
     EXPECT_EQ(readWholeFile(link), "picture");
     EXPECT_EQ(readWholeFile(outside), "keep me");
 
-    // A read-only file left from elsewhere in our folder is replaced.
-    const QString locked = dir.filePath(QStringLiteral("locked.gif"));
-    Put(locked, "old picture");
-    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner));
-    ASSERT_TRUE(WriteScratchFile(locked, "new").ok());
-    EXPECT_EQ(readWholeFile(locked), "new");
-
     // A folder in the way is told with the file's name.
     const QString folder = dir.filePath(QStringLiteral("tbtn1_0.gif"));
     ASSERT_TRUE(QDir().mkdir(folder));
     const Status status = WriteScratchFile(folder, "picture");
     ASSERT_FALSE(status.ok());
     EXPECT_TRUE(status.message().contains(QDir::toNativeSeparators(folder))) << status.message().toStdString();
+}
+
+// A read-only file left from elsewhere in our folder is replaced. Root
+// opens such a file for writing anyway, so there the case runs in a child
+// that has become an ordinary user (nobody) first.
+TEST(ScratchFile, ReplacesAReadOnlyFile)
+{
+    QTemporaryDir dir;
+    const QString locked = dir.filePath(QStringLiteral("locked.gif"));
+    Put(locked, "old picture");
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+    // 0: replaced; 1: not replaced; 2: the file could be written, so the
+    // case did not arise; 4: the file is out of reach.
+    const auto replace = [&] {
+        if (QFile(locked).open(QIODevice::ReadWrite))
+            return 2;
+        if (!QFile(locked).open(QIODevice::ReadOnly))
+            return 4;
+        return WriteScratchFile(locked, "new").ok() && readWholeFile(locked) == "new" ? 0 : 1;
+    };
+    if (geteuid() != 0) {
+        ASSERT_EQ(replace(), 0);
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(locked).constData(), kNobody, kNobody), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 ? replace() : 3);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 4)
+        GTEST_SKIP() << "root writes into a read-only file, and cannot try it as an ordinary user here ("
+                     << (WEXITSTATUS(status) == 3 ? "no change of user" : "the temporary folder is out of reach") << ")";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "nobody could write into the read-only file";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the read-only file was not replaced";
 }
 
 // A refresh after an edit writes the bar's pictures again; those that did

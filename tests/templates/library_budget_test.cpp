@@ -178,24 +178,15 @@ TEST(LibraryBudget, RunningOutOfMemoryInTheScanIsReported)
         GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
     ScopedProgramFolder home;
     ASSERT_TRUE(sparse_templates::WriteSparseTheme(TemplateLibraryFolder(), "Sparse", 2));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        rlimit limit{};
-        getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (16 << 20);
-        setrlimit(RLIMIT_AS, &limit);
+    const int status = RunInChildShortOfMemory(16 << 20, [] {
         QStringList messages;
         const ThemeLibrary library =
             LoadThemeLibrary(TemplateLibraryFolder(), [&](const QString& m) { messages << m; });
         const bool reported = messages.size() == 2 && messages[0].contains("Sparse 01.zdt")
             && messages[0].contains(QStringLiteral("not enough memory")) && messages[1].contains("Sparse 02.zdt");
-        _exit(reported && library.templateCount() == 0 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+        return reported && library.templateCount() == 0 ? 0 : 1;
+    });
+    ASSERT_NE(status, -1);
     EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << ": the program would have ended";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the memory error was not reported per file";
 }

@@ -51,6 +51,11 @@ struct StripCase {
     int fileBytes;  // of each stored state image: a 24-bit BMP, rows padded to 272 bytes
 };
 
+void PrintTo(const StripCase& c, std::ostream* os)
+{
+    *os << c.count << (c.count == 1 ? " image" : " images") << " of " << c.rows << " rows";
+}
+
 class StripOf90x75 : public testing::TestWithParam<StripCase> {};
 
 TEST_P(StripOf90x75, CutsFullWidthImagesOfEqualHeightAndStoresThem)

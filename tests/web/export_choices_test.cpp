@@ -16,6 +16,11 @@ struct PrefixCase {
     const char* prefix; // null: refused
 };
 
+void PrintTo(const PrefixCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Prefix : public testing::TestWithParam<PrefixCase> {};
 
 TEST_P(Prefix, FollowsTheBoxAndRefusesWhatBreaksTheScript)
@@ -67,6 +72,11 @@ struct PlaceCase {
     const char* resDir;  // full path
     const char* include; // full path; empty: none
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Places : public testing::TestWithParam<PlaceCase> {};
 

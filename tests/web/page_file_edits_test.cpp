@@ -28,6 +28,11 @@ struct PageCase {
     PageEncoding encoding;
 };
 
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PageEdits : public testing::TestWithParam<PageCase> {
 protected:
     std::mt19937 random{29};

@@ -33,6 +33,11 @@ struct EncodingCase {
     const char* lineBreak;
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Encodings : public testing::TestWithParam<EncodingCase> {};
 
 TEST_P(Encodings, AreRecognisedAndKeptOutsideTheInsertion)

@@ -32,10 +32,16 @@ struct BarPageVariant {
         writePage;
 };
 
-// gtest names the instantiations after the variant.
+// gtest names the instantiations after the variant, and prints it as its
+// name (not its bytes, which hold addresses).
 inline std::string BarPageVariantName(const testing::TestParamInfo<BarPageVariant>& info)
 {
     return info.param.name;
+}
+
+inline void PrintTo(const BarPageVariant& variant, std::ostream* os)
+{
+    *os << variant.name;
 }
 
 // The body of a page holding code, with room around the bar for its menus.

@@ -29,6 +29,11 @@ struct NewPageCase {
     const char* resources; // folder of the pictures below the page's folder, "" beside it
 };
 
+void PrintTo(const NewPageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ExportWizardNewPageFiles : public ExportWizardNewPage, public testing::WithParamInterface<NewPageCase> {};
 
 TEST_P(ExportWizardNewPageFiles, WritesThePageAndItsResources)

@@ -87,6 +87,11 @@ struct PrefixCase {
     const char* prefix; // null: refused, the wizard stays on step 1
 };
 
+void PrintTo(const PrefixCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ExportWizardPrefix : public WizardTest, public testing::WithParamInterface<PrefixCase> {};
 
 TEST_P(ExportWizardPrefix, IsTakenWhenLeavingStepOne)
