@@ -18,9 +18,9 @@ Status CheckReadableAgain(const QString& path, qint64 size, qint64 maxBytes)
 {
     if (size <= maxBytes)
         return success();
-    return cannotWrite(path, QStringLiteral("it would take %1 MB, and a file of its kind is read only up to %2 MB, "
+    return cannotWrite(path, QStringLiteral("it would take %1, and a file of its kind is read only up to %2, "
                                             "so it could never be opened again.")
-                                 .arg(MegabytesText(size), MegabytesText(maxBytes)));
+                                 .arg(SizeText(size), SizeText(maxBytes)));
 }
 
 Status SaveFileWhole(const QString& path, const QByteArray& bytes)

@@ -50,17 +50,17 @@ void LeftOutTemplates::add(const QString& path, qint64 bytes)
     if (listed_.size() >= kListed)
         return;
     const QString shown = QDir::toNativeSeparators(path);
-    listed_ << (bytes < 0 ? shown : QStringLiteral("%1 (%2 MB)").arg(shown, MegabytesText(bytes)));
+    listed_ << (bytes < 0 ? shown : QStringLiteral("%1 (%2)").arg(shown, SizeText(bytes)));
 }
 
 QString LeftOutTemplates::message(qint64 budgetBytes) const
 {
     const QString templates =
         count_ == 1 ? QStringLiteral("1 template") : QStringLiteral("%1 templates").arg(count_);
-    QString text = QStringLiteral("The button template library may take %1 MB of memory for its pictures; "
+    QString text = QStringLiteral("The button template library may take %1 of memory for its pictures; "
                                   "%2 would take it beyond that and %3 not loaded. Their files stay in the "
                                   "template folder:\n")
-                       .arg(MegabytesText(budgetBytes), templates,
+                       .arg(SizeText(budgetBytes), templates,
                             count_ == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     text += listed_.join('\n');
     if (count_ > listed_.size())
@@ -75,8 +75,8 @@ Status CheckLibraryRoom(const ThemeLibrary& library, const TTemplateConfig& inco
     const qint64 held = LibraryBytes(library) - (replaced ? TemplateLibraryBytes(*replaced) : 0);
     if (held + needed <= budgetBytes)
         return success();
-    return failure(QStringLiteral("The pictures of this template take %1 MB of memory; with them the button "
-                                  "template library would take more than the %2 MB it may hold (it holds %3 MB). "
+    return failure(QStringLiteral("The pictures of this template take %1 of memory; with them the button "
+                                  "template library would take more than the %2 it may hold (it holds %3). "
                                   "The template was not saved.")
-                       .arg(MegabytesText(needed), MegabytesText(budgetBytes), MegabytesText(held)));
+                       .arg(SizeText(needed), SizeText(budgetBytes), SizeText(held)));
 }

@@ -109,7 +109,7 @@ TEST(LibraryBudget, TemplatesBeyondTheBudgetAreLeftOutAndNamedInOneMessage)
         ASSERT_EQ(loaded.messages.size(), 1) << loaded.messages.join('\n').toStdString();
         const QString& message = loaded.messages.front();
         EXPECT_TRUE(message.contains(LeftOutCount(c.leftOut.size()))) << message.toStdString();
-        EXPECT_TRUE(message.contains(MegabytesText(c.budget) + " MB")) << message.toStdString();
+        EXPECT_TRUE(message.contains(SizeText(c.budget))) << message.toStdString();
         for (const QString& name : c.leftOut) {
             const QString path = TemplateLibraryFolder() + name + ".zdt";
             EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
@@ -218,9 +218,9 @@ TEST(LibraryBudget, StoringATemplateRespectsTheBudget)
     const Result<TTemplateConfig*> refused =
         StoreTemplateInLibrary(library, folder, "Aqua", named(LargeTemplate(), "big"), budget);
     ASSERT_FALSE(refused);
-    EXPECT_TRUE(refused.message().contains(MegabytesText(TemplateLibraryBytes(LargeTemplate())) + " MB"))
+    EXPECT_TRUE(refused.message().contains(SizeText(TemplateLibraryBytes(LargeTemplate()))))
         << refused.message().toStdString();
-    EXPECT_TRUE(refused.message().contains(MegabytesText(budget) + " MB")) << refused.message().toStdString();
+    EXPECT_TRUE(refused.message().contains(SizeText(budget))) << refused.message().toStdString();
     EXPECT_FALSE(QFileInfo::exists(TemplateFilePath(folder, "Aqua", "big")));
     EXPECT_EQ(TemplateNames(library.findTheme("Aqua")), QStringList({"a"}));
 
