@@ -1,6 +1,7 @@
 #include "platform/save_file.h"
 
 #include "platform/byte_sizes.h"
+#include "platform/out_of_memory.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -58,4 +59,13 @@ Status SaveFileStreamed(const QString& path, const std::function<Status(const Wr
     if (!file.commit())
         return cannotWrite(path, file.errorString());
     return success();
+}
+
+Status SaveFileStreamedWithinMemory(const QString& path,
+                                    const std::function<Status(const WriteFilePiece& write)>& produce)
+{
+    const Status saved = CatchingOutOfMemory([&] { return SaveFileStreamed(path, produce); });
+    if (!saved && IsOutOfMemory(saved.error()))
+        return cannotWrite(path, QStringLiteral("there is not enough memory to write it."));
+    return saved;
 }
