@@ -226,7 +226,10 @@ public:
     // memory runs out on the way, puts back the buttons, their order and
     // everything they showed, the tool bar's controls and the options
     // window, and gives the reason; the project's name and Modified mark
-    // then stay as they were.
+    // then stay as they were. Whatever else the change throws puts the bar
+    // back the same way and goes on to the caller. A change asked for while
+    // another is being made (from within its Apply) is refused, and the
+    // other goes on as it is.
     Status TryChangeBar(const BarChange& change);
     // The same, telling the user why a change was not made.
     bool ChangeBarOrShowWhy(const BarChange& change);
