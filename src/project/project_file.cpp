@@ -129,6 +129,11 @@ qint64 ProjectButtonBytes(const TTemplateConfig& tpl, const TButtonConfig& confi
     return kTemplateSettingsSize + StateBlocksBytes(tpl) + ButtonConfigBlockBytes(config);
 }
 
+qint64 OneButtonProjectFileBytes(const TTemplateConfig& tpl)
+{
+    return kProjectHeaderBytes + ProjectButtonBytes(tpl, TButtonConfig());
+}
+
 qint64 ProjectFileBytes(const TProject& project)
 {
     qint64 bytes = kProjectHeaderBytes;

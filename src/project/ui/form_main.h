@@ -233,8 +233,9 @@ public:
     Status TryChangeBar(const BarChange& change);
     // The same, telling the user why a change was not made.
     bool ChangeBarOrShowWhy(const BarChange& change);
-    // The first template of the first theme, null when there is none.
-    const TTemplateConfig* FirstTemplateOfFirstTheme() const;
+    // The first template of the first theme that has one, null when there
+    // is none: what the default button, and Add on an empty bar, take.
+    const TTemplateConfig* FirstTemplateInLibrary() const;
     // "Auto refresh preview" of the preview window.
     bool AutoRefreshPreview() const;
     // The canvas's own colour (set only by the background colour command).
