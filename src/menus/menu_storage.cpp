@@ -16,10 +16,6 @@
 
 namespace {
 
-// Menu files are a few kilobytes; a menu of a few thousand entries, far
-// beyond any real one, still fits.
-constexpr qint64 kMaxMenuFileBytes = 4 * 1024 * 1024;
-
 const QString kMenuSection = QStringLiteral("Menu");
 const QString kItemSectionPrefix = QStringLiteral("SubItem");
 const QString kFileSuffix = QStringLiteral(".ini");
@@ -56,6 +52,18 @@ struct KeyWriter {
     {
         ini.writeString(section, spelled(key), EncodeMenuText(value));
     }
+};
+
+// Adds up the lines a KeyWriter would write, building none of them.
+struct KeyCounter {
+    qint64 bytes = 0;
+
+    void add(KeyName key, const QString& value) { bytes += IniFile::keyLineBytes(QString(key.base) + key.state, value); }
+    void flag(KeyName key, bool value, bool) { add(key, value ? QStringLiteral("1") : QStringLiteral("0")); }
+    void integer(KeyName key, std::int32_t value, std::int32_t) { add(key, QString::number(value)); }
+    void color(KeyName key, TColor value, TColor) { add(key, QString::number(std::int32_t(value))); }
+    void text(KeyName key, const QString& value, const QString&) { add(key, value); }
+    void multiline(KeyName key, const QString& value, const QString&) { add(key, EncodeMenuText(value)); }
 };
 
 struct KeyReader {
@@ -244,6 +252,18 @@ QByteArray MenuToIniBytes(const TBtnMenu& menu)
     return ini.toBytes();
 }
 
+qint64 MenuFileSize(const TBtnMenu& menu)
+{
+    KeyCounter counter;
+    counter.bytes = IniFile::sectionLineBytes(kMenuSection);
+    menuKeys(menu, counter);
+    for (std::size_t n = 0; n < menu.Items.size(); ++n) {
+        counter.bytes += IniFile::sectionLineBytes(itemSection(qsizetype(n)));
+        itemKeys(menu.Items[n], counter);
+    }
+    return counter.bytes;
+}
+
 TBtnMenu MenuFromIniBytes(const QByteArray& bytes)
 {
     const IniFile ini = IniFile::fromBytes(bytes);
@@ -271,9 +291,16 @@ Status WriteMenuFile(const QString& folder, const TBtnMenu& menu)
 {
     if (!IsValidFileName(menu.Name))
         return invalidName(menu.Name);
+    // Every entry is written with all its keys, so a file of short entries
+    // grows some twenty-fold when written back: weighed before it is built,
+    // a menu that its reader would refuse is not written and the old file
+    // stays.
+    const QString path = menuPath(folder, menu.Name);
+    if (const Status readable = CheckReadableAgain(path, MenuFileSize(menu), kMaxMenuFileBytes); !readable)
+        return readable;
     if (!QDir().mkpath(folder))
         return failure(QStringLiteral("The folder \"%1\" cannot be created.").arg(QDir::toNativeSeparators(folder)));
-    return SaveFileWhole(menuPath(folder, menu.Name), MenuToIniBytes(menu));
+    return SaveFileWhole(path, MenuToIniBytes(menu));
 }
 
 Result<TBtnMenu> ReadMenuFile(const QString& folder, const QString& name)

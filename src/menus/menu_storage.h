@@ -22,13 +22,21 @@
 QString MenuFolder(); // "menu/" of the program folder
 QString MenuTemplateFolder(); // "menu/template/" of the program folder
 
+// Menu files are a few kilobytes; a menu of a few thousand entries, far
+// beyond any real one, still fits. A larger file is not read, so none is
+// written.
+inline constexpr qint64 kMaxMenuFileBytes = 4 * 1024 * 1024;
+
 // The file's content. Any bytes give a menu; missing keys take defaults.
 QByteArray MenuToIniBytes(const TBtnMenu& menu);
 TBtnMenu MenuFromIniBytes(const QByteArray& bytes);
+// The length of MenuToIniBytes(menu), weighed without building it.
+qint64 MenuFileSize(const TBtnMenu& menu);
 
 // Writes folder + menu.Name + ".ini" whole, replacing any file of that name
 // (in any case) only once the new content is safely written. Creates the
-// folder when it is missing.
+// folder when it is missing. A menu whose file would pass kMaxMenuFileBytes
+// is refused with its size before its file is built, the old file kept.
 Status WriteMenuFile(const QString& folder, const TBtnMenu& menu);
 // Reads the menu called name from folder. The menu's Name comes from the
 // file's "Name" key, not from the file name.

@@ -151,10 +151,14 @@ bool isBlankOnFile(char c) { return isBlank(c) || c == '\r' || c == '\n'; }
 
 // A value that the reading rules would change (blanks at either end, or
 // matching quotes around it) goes inside double quotes.
+bool quotedForFile(QByteArrayView v)
+{
+    return hasMatchingQuotes(v) || (!v.isEmpty() && (isBlankOnFile(v.front()) || isBlankOnFile(v.back())));
+}
+
 void appendValueForFile(QByteArray& out, QByteArrayView v)
 {
-    const bool changedOnReading =
-        hasMatchingQuotes(v) || (!v.isEmpty() && (isBlankOnFile(v.front()) || isBlankOnFile(v.back())));
+    const bool changedOnReading = quotedForFile(v);
     if (changedOnReading)
         out += '"';
     // No line can hold a CR or LF: each becomes a blank.
@@ -384,6 +388,18 @@ QByteArray IniFile::toBytes() const
         }
     }
     return out;
+}
+
+qint64 IniFile::sectionLineBytes(const QString& section)
+{
+    return section.toUtf8().size() + 4; // "[", "]" and CR LF
+}
+
+qint64 IniFile::keyLineBytes(const QString& key, const QString& value)
+{
+    // Each CR or LF of the value is written as one blank: the length stays.
+    const QByteArray v = value.toUtf8();
+    return key.toUtf8().size() + 1 + v.size() + (quotedForFile(v) ? 2 : 0) + 2;
 }
 
 bool IniFile::sectionExists(const QString& section) const

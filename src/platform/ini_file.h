@@ -77,6 +77,12 @@ public:
     // "1" or "0".
     void writeBool(const QString& section, const QString& key, bool value);
 
+    // The bytes toBytes gives for a section's "[Name]" line and for a
+    // "Key=Value" line, so that a writer can weigh a document of many
+    // sections before it builds one.
+    static qint64 sectionLineBytes(const QString& section);
+    static qint64 keyLineBytes(const QString& key, const QString& value);
+
 private:
     friend class IniSection;
 

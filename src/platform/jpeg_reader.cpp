@@ -214,19 +214,19 @@ Result<QImage> DecodeJpeg(const QByteArray& bytes, PictureBudget* budget)
         return failure(QStringLiteral("The JPEG image is too large."));
     if (refusal.workTooLarge)
         return failure(QStringLiteral("The JPEG image is too large to read: stored in several scans, its %1 x %2 pixels "
-                                      "need %3 MB of working memory; at most %4 MB may be used.")
+                                      "need %3 of working memory; at most %4 may be used.")
                            .arg(info.image_width)
                            .arg(info.image_height)
-                           .arg(MegabytesText(kWorkBytesFloor + refusal.coefficientBytes),
-                                MegabytesText(kWorkBytesFloor + kMaxCoefficientBytes)));
+                           .arg(SizeText(kWorkBytesFloor + refusal.coefficientBytes),
+                                SizeText(kWorkBytesFloor + kMaxCoefficientBytes)));
     // The library goes past its cap only when its tables and buffers outgrow
     // the floor: that too comes of the picture's size, not of damage.
     if (libraryError == JERR_NO_BACKING_STORE)
         return failure(QStringLiteral("The JPEG image is too large to read: its %1 x %2 pixels need more than the "
-                                      "%3 MB of working memory that may be used.")
+                                      "%3 of working memory that may be used.")
                            .arg(info.image_width)
                            .arg(info.image_height)
-                           .arg(MegabytesText(kWorkBytesFloor + refusal.coefficientBytes)));
+                           .arg(SizeText(kWorkBytesFloor + refusal.coefficientBytes)));
     if (libraryError == JERR_OUT_OF_MEMORY || refusal.noMemoryForPixels)
         return failure(kNotEnoughMemoryReason);
     if (!refusal.fits)

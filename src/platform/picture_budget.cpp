@@ -8,9 +8,9 @@ namespace {
 
 // Pictures are held at three bytes per pixel; the messages give what that
 // takes, which is what the user can weigh.
-QString decodedMegabytes(qint64 pixels)
+QString decodedSize(qint64 pixels)
 {
-    return MegabytesText(pixels * 3);
+    return SizeText(pixels * 3);
 }
 
 } // namespace
@@ -24,11 +24,11 @@ Status PictureBudget::take(int width, int height)
                            .arg(maxSide_));
     const qint64 pixels = qint64(width) * qint64(height);
     if (pixels > pixelsLeft())
-        return failure(QObject::tr("the picture is %1 x %2 pixels (%3 MB in memory); with it the pictures of "
-                                   "this file would take more than the %4 MB they may take together.")
+        return failure(QObject::tr("the picture is %1 x %2 pixels (%3 in memory); with it the pictures of "
+                                   "this file would take more than the %4 they may take together.")
                            .arg(width)
                            .arg(height)
-                           .arg(decodedMegabytes(pixels), decodedMegabytes(maxPixels_)));
+                           .arg(decodedSize(pixels), decodedSize(maxPixels_)));
     used_ += pixels;
     return success();
 }

@@ -1,6 +1,7 @@
 #include "platform/save_file.h"
 
 #include "platform/byte_sizes.h"
+#include "platform/out_of_memory.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -18,9 +19,9 @@ Status CheckReadableAgain(const QString& path, qint64 size, qint64 maxBytes)
 {
     if (size <= maxBytes)
         return success();
-    return cannotWrite(path, QStringLiteral("it would take %1 MB, and a file of its kind is read only up to %2 MB, "
+    return cannotWrite(path, QStringLiteral("it would take %1, and a file of its kind is read only up to %2, "
                                             "so it could never be opened again.")
-                                 .arg(MegabytesText(size), MegabytesText(maxBytes)));
+                                 .arg(SizeText(size), SizeText(maxBytes)));
 }
 
 Status SaveFileWhole(const QString& path, const QByteArray& bytes)
@@ -58,4 +59,13 @@ Status SaveFileStreamed(const QString& path, const std::function<Status(const Wr
     if (!file.commit())
         return cannotWrite(path, file.errorString());
     return success();
+}
+
+Status SaveFileStreamedWithinMemory(const QString& path,
+                                    const std::function<Status(const WriteFilePiece& write)>& produce)
+{
+    const Status saved = CatchingOutOfMemory([&] { return SaveFileStreamed(path, produce); });
+    if (!saved && IsOutOfMemory(saved.error()))
+        return cannotWrite(path, QStringLiteral("there is not enough memory to write it."));
+    return saved;
 }

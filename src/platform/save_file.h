@@ -32,6 +32,12 @@ using WriteFilePiece = std::function<Status(QByteArrayView piece)>;
 // pieces gathers them first.
 Status SaveFileStreamed(const QString& path, const std::function<Status(const WriteFilePiece& write)>& produce);
 
+// SaveFileStreamed for a producer that may run out of memory (encoding a
+// large picture): that is an error naming the file, the old file kept, not
+// the end of the program with everything the user has not saved.
+Status SaveFileStreamedWithinMemory(const QString& path,
+                                    const std::function<Status(const WriteFilePiece& write)>& produce);
+
 // Refuses to write a file that its reader, which reads at most maxBytes,
 // would never take again: the message names the file and both sizes.
 Status CheckReadableAgain(const QString& path, qint64 size, qint64 maxBytes);

@@ -52,16 +52,16 @@ Status CheckBarPictureBudget(std::span<const BarBudgetButton> buttons, bool fitT
 {
     const qint64 bytes = BarPictureBytes(buttons, fitToLargest);
     if (bytes > kBarPictureBudget)
-        return failure(QStringLiteral("The buttons would take %1 MB of pictures in memory; a bar holds at most %2 MB. "
+        return failure(QStringLiteral("The buttons would take %1 of pictures in memory; a bar holds at most %2. "
                                       "Make the buttons smaller or the bar shorter.")
-                           .arg(MegabytesText(bytes), MegabytesText(kBarPictureBudget)));
+                           .arg(SizeText(bytes), SizeText(kBarPictureBudget)));
     qint64 fileBytes = kProjectHeaderBytes;
     for (const BarBudgetButton& b : buttons)
         fileBytes += ProjectButtonBytes(*b.Template, *b.Config);
     if (fileBytes > kMaxProjectFileBytes)
-        return failure(QStringLiteral("The bar's project file would take %1 MB, which stores every button's template "
-                                      "whole; a project file holds at most %2 MB. Use fewer buttons or a smaller "
+        return failure(QStringLiteral("The bar's project file would take %1, which stores every button's template "
+                                      "whole; a project file holds at most %2. Use fewer buttons or a smaller "
                                       "template.")
-                           .arg(MegabytesText(fileBytes), MegabytesText(kMaxProjectFileBytes)));
+                           .arg(SizeText(fileBytes), SizeText(kMaxProjectFileBytes)));
     return success();
 }

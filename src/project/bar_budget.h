@@ -10,11 +10,15 @@
 
 // What a bar may hold in pictures: its templates' state images and, for
 // every button, the states drawn from them and the picture it shows. A
-// real bar of tens of buttons a few hundred pixels wide holds a few MB; the
-// largest bar the canvas takes, 10,000 buttons of 100 x 30 with three
-// states, holds some 340 MB. The budget leaves room for both and keeps a file of a few hundred bytes per
-// button, each claiming a thousand pixels square, from making the program
-// draw gigabytes.
+// real bar of tens of buttons a few hundred pixels wide holds a few MB.
+// With a shipped template the project file's cap ends a bar long before
+// this budget: of the largest (states of 100 x 30, 27 KB a button in the
+// file) a bar holds 2,442 buttons, some 105 MB of pictures at 120 x 30.
+// Only a template of tiny pictures lets a bar reach the canvas's 10,000
+// buttons; of 100 x 30 with three states they hold some 340 MB. The budget
+// leaves room for that and keeps a file of a few hundred bytes per button,
+// each claiming a thousand pixels square, from making the program draw
+// gigabytes.
 inline constexpr qint64 kBarPictureBudget = 384LL * 1024 * 1024;
 
 // One button as the budget sees it.

@@ -111,6 +111,8 @@ void TButtonList::letGo(Entry&& e) noexcept
 
 void TButtonList::beginChange()
 {
+    // Changes do not nest: this would keep the open change half-made.
+    Q_ASSERT(!change_);
     keepChange();
     auto change = std::make_unique<Change>();
     change->looks.reserve(entries_.size());

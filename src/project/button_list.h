@@ -61,7 +61,8 @@ public:
     // buttons to everything they held and showed at beginChange(), freeing
     // those added since, and allocates nothing, so it works when the memory
     // has run out. keepChange() frees the held buttons. beginChange() may
-    // run out of memory itself, and then changes nothing.
+    // run out of memory itself, and then changes nothing. Changes do not
+    // nest: beginChange() expects no change open.
     void beginChange();
     void keepChange() noexcept;
     void putBackChange() noexcept;

@@ -129,6 +129,11 @@ qint64 ProjectButtonBytes(const TTemplateConfig& tpl, const TButtonConfig& confi
     return kTemplateSettingsSize + StateBlocksBytes(tpl) + ButtonConfigBlockBytes(config);
 }
 
+qint64 OneButtonProjectFileBytes(const TTemplateConfig& tpl)
+{
+    return kProjectHeaderBytes + ProjectButtonBytes(tpl, TButtonConfig());
+}
+
 qint64 ProjectFileBytes(const TProject& project)
 {
     qint64 bytes = kProjectHeaderBytes;
@@ -203,17 +208,11 @@ Status SaveProjectFile(const QString& path, TProject& project)
 {
     if (const Status readable = CheckReadableAgain(path, ProjectFileBytes(project), kMaxProjectFileBytes); !readable)
         return readable;
-    const Status saved = CatchingOutOfMemory([&]() -> Status {
-        return SaveFileStreamed(path, [&](const WriteFilePiece& write) {
-            GatheredPieces gathered(write);
-            const WriteFilePiece gather = [&](QByteArrayView piece) { return gathered(piece); };
-            if (const Status written = WriteProjectPieces(project, gather); !written)
-                return written;
-            return gathered.flush();
-        });
+    return SaveFileStreamedWithinMemory(path, [&](const WriteFilePiece& write) {
+        GatheredPieces gathered(write);
+        const WriteFilePiece gather = [&](QByteArrayView piece) { return gathered(piece); };
+        if (const Status written = WriteProjectPieces(project, gather); !written)
+            return written;
+        return gathered.flush();
     });
-    if (!saved && IsOutOfMemory(saved.error()))
-        return failure(QStringLiteral("The file \"%1\" cannot be written: there is not enough memory to write it.")
-                           .arg(QDir::toNativeSeparators(path)));
-    return saved;
 }

@@ -38,6 +38,10 @@ QByteArray WriteProject(TProject& project);
 qint64 ProjectFileBytes(const TProject& project);
 qint64 ProjectButtonBytes(const TTemplateConfig& tpl, const TButtonConfig& config);
 inline constexpr qint64 kProjectHeaderBytes = 7 * 4;
+// The file of a bar of one button of tpl with the default settings: a
+// template for which this passes kMaxProjectFileBytes can be given to no
+// button, so the template library does not take it.
+qint64 OneButtonProjectFileBytes(const TTemplateConfig& tpl);
 
 // Reads a whole project from bytes, block by block: a count is never taken
 // for an allocation, every length must lie within the bytes that remain and

@@ -130,9 +130,8 @@ Bitmap SharedTemplatePictures::stretched(const Bitmap& source, const ColorSettin
 {
     if (size.isEmpty())
         return {};
-    Bitmap image(size.width(), size.height(), backColor);
     if (source.isEmpty())
-        return image;
+        return Bitmap(size.width(), size.height(), backColor);
     Bitmap made;
     Brushed* entry = brushedEntry(source, settings, transparentColor, backColor, made);
     if (entry) {
@@ -144,6 +143,8 @@ Bitmap SharedTemplatePictures::stretched(const Bitmap& source, const ColorSettin
             }
         }
     }
+    // Only a picture not held yet is drawn: a hit takes no memory at all.
+    Bitmap image(size.width(), size.height(), backColor);
     const Bitmap& brushed = entry ? entry->picture : made;
     StretchBrushedTemplateToBitmap(image, QRect(QPoint(0, 0), size), brushed,
                                    QRect(0, 0, brushed.width(), brushed.height()), horEdge, verEdge);

@@ -24,16 +24,16 @@
 // on its stack) and is gone when the drawing ends, so a drawn bar holds
 // exactly the pictures the bar's budget counts (bar_budget.h); the budget
 // needs no share for this. While it lives it holds at most maxBytes of
-// pictures of its own, the most recently used first; an entry larger than
-// the cap is made and handed out without being kept, as a drawing without
-// sharing would. The default cap is the pixels of the largest template file
-// and 32 MB more, so all the states of any one template fit with the
-// pictures stretched from them (a 1000 x 1000 button takes 3 MB). Those
-// recoloured states take no more than drawing one button from the template
-// took before at its peak: a recoloured copy of a state picture and a copy
-// of its centre slice, each as large as the picture (slices are now
-// stretched straight from the shared picture). A picture whose colours stay
-// as they are and that shows no transparent colour is the template picture
+// pictures of its own beside the bar's, the most recently used first, and
+// that cap is what bounds it: an entry larger than the cap is made and
+// handed out without being kept, as a drawing without sharing would. The
+// default cap, 128 MB, is the pixels of the largest template file (96 MB)
+// and 32 MB of stretched pictures, so all the states of any one template
+// fit with the pictures stretched from them (a 1000 x 1000 button takes
+// 3 MB). Drawing a bar may so hold up to 128 MB more than drawing its
+// buttons one by one, which lets each recoloured copy go with its button.
+// A look-up that finds its picture builds nothing. A picture whose colours stay as
+// they are and that shows no transparent colour is the template picture
 // itself and takes nothing. Entries keep the picture they were made from,
 // so its pixels (and so their identity) cannot be freed and reused for
 // another picture while they are held; the bar holds those pictures anyway.

@@ -33,23 +33,41 @@ qint64 TemplateLibraryBytesForPixels(qint64 statePixels);
 // What all templates of library cost together.
 qint64 LibraryBytes(const ThemeLibrary& library);
 
-// The templates a library scan left out for the budget: the first few
-// paths with their cost, and how many there were in all.
+// The templates a library scan left out: for the budget, or because a
+// single button of them would make a project file larger than one may be.
+// For each reason the first few paths with their cost, and how many there
+// were in all.
 class LeftOutTemplates {
 public:
-    // bytes below 0: not known (the file was not read).
+    // Beyond the budget. bytes below 0: not known (the file was not read).
     void add(const QString& path, qint64 bytes = -1);
-    bool empty() const { return count_ == 0; }
-    int count() const { return count_; }
-    // One message naming them (the first kListed of them, then how many
-    // more), saying why and that their files stay where they are.
-    QString message(qint64 budgetBytes) const;
+    // Beyond a project file: one button of the template takes fileBytes
+    // there, or at least that much when atLeast (weighed from the file's
+    // headers alone).
+    void addBeyondProjectFile(const QString& path, qint64 fileBytes, bool atLeast);
+    bool empty() const { return count() == 0; }
+    int count() const { return budget_.count + projectFile_.count; }
+    // One message naming them (the first kListed for each reason, then how
+    // many more), saying why and that their files stay where they are.
+    // maxProjectFileBytes is the largest project file.
+    QString message(qint64 budgetBytes, qint64 maxProjectFileBytes = 0) const;
 
     static constexpr int kListed = 20;
 
 private:
-    QStringList listed_;
-    int count_ = 0;
+    struct Listed {
+        QStringList paths;
+        int count = 0;
+
+        void add(const QString& entry);
+        // "1 template" or "n templates", then the listed paths and the
+        // count of the rest.
+        QString templates() const;
+        QString list() const;
+    };
+
+    Listed budget_;
+    Listed projectFile_;
 };
 
 // Whether the library, with its template replaced (null: none) given up,

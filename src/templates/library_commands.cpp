@@ -183,8 +183,8 @@ Result<TTemplateConfig*> StoreTemplateInLibrary(ThemeLibrary& library, const QSt
     const QString folder = ThemeFolderPath(templateFolder, folderName);
     if (!EnsureFolder(folder))
         return CannotCreateFolder(folder);
-    if (const Status saved =
-            SaveFileStreamed(path, [&](const WriteFilePiece& write) { return WriteTemplateFilePieces(*tpl, write); });
+    if (const Status saved = SaveFileStreamedWithinMemory(
+            path, [&](const WriteFilePiece& write) { return WriteTemplateFilePieces(*tpl, write); });
         !saved)
         return saved.error();
     // The file replaces the template's file of any other letter case too,

@@ -28,6 +28,7 @@ struct LibraryScan {
     ThemeLibrary& library;
     const LibraryErrorSink& onError;
     qint64 bytesLeft;
+    const ProjectFileWeighing& projectFile;
     LeftOutTemplates leftOut;
 
     void report(const QString& message) const
@@ -65,8 +66,15 @@ void LoadTemplateInto(LibraryScan& scan, TThemeListNode* node, const QString& pa
     }
     // Refused from the sizes in its headers, before a picture is decoded. A
     // file whose headers cannot be read goes on to the reader, which says
-    // what is wrong with it.
+    // what is wrong with it. A template no button can hold is refused
+    // first: that does not depend on the templates read before it.
     if (const Result<qint64> claimed = TemplateFileStatePixels(*bytes); claimed) {
+        // A project file stores three bytes a pixel and more.
+        const qint64 atLeast = *claimed * Bitmap::kBytesPerPixel;
+        if (scan.projectFile.weighs() && atLeast > scan.projectFile.maxFileBytes) {
+            scan.leftOut.addBeyondProjectFile(path, atLeast, true);
+            return;
+        }
         const qint64 needed = TemplateLibraryBytesForPixels(*claimed);
         if (needed > room) {
             scan.leftOut.add(path, needed);
@@ -77,6 +85,13 @@ void LoadTemplateInto(LibraryScan& scan, TThemeListNode* node, const QString& pa
     if (!loaded) {
         scan.report(TemplateLoadErrorMessage(path, loaded.message()));
         return;
+    }
+    if (scan.projectFile.weighs()) {
+        const qint64 fileBytes = scan.projectFile.oneButtonFileBytes(**loaded);
+        if (fileBytes > scan.projectFile.maxFileBytes) {
+            scan.leftOut.addBeyondProjectFile(path, fileBytes, false);
+            return;
+        }
     }
     scan.bytesLeft = room - TemplateLibraryBytes(**loaded);
     scan.library.putTemplate(node, std::move(loaded).value());
@@ -119,10 +134,11 @@ Result<std::unique_ptr<TTemplateConfig>> LoadTemplateFile(const QString& path, c
     });
 }
 
-ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError, qint64 budgetBytes)
+ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError, qint64 budgetBytes,
+                              const ProjectFileWeighing& projectFile)
 {
     ThemeLibrary library;
-    LibraryScan scan{library, onError, budgetBytes, {}};
+    LibraryScan scan{library, onError, budgetBytes, projectFile, {}};
     try {
         const QDir dir(templateFolder);
         // Every folder or plain file is a theme: a plain file simply has no
@@ -134,6 +150,6 @@ ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorS
         scan.report(kLowMemoryMessage);
     }
     if (!scan.leftOut.empty())
-        scan.report(scan.leftOut.message(budgetBytes));
+        scan.report(scan.leftOut.message(budgetBytes, projectFile.maxFileBytes));
     return library;
 }

@@ -22,13 +22,29 @@ using LibraryErrorSink = std::function<void(const QString& message)>;
 // one theme, where the file found later in name order replaces the earlier
 // one in place. A missing template folder gives an empty library.
 //
+// What a project file takes for a bar of one button of a template, and the
+// largest project file. A project file stores every button's template
+// whole, its pictures uncompressed: a template of run-length pictures a few
+// kilobytes on disk can take more there than any project file may, and
+// could then be shown but given to no button. The project layer, which
+// writes those files, does the weighing.
+struct ProjectFileWeighing {
+    std::function<qint64(const TTemplateConfig& tpl)> oneButtonFileBytes;
+    qint64 maxFileBytes = 0;
+
+    bool weighs() const { return oneButtonFileBytes && maxFileBytes > 0; }
+};
+
 // The library takes at most budgetBytes (library_budget.h): a template that
 // would take it beyond is left out, judged by the sizes in its file's
-// headers before any picture is decoded, and the templates left out are
-// named in one message after the scan. Their files stay where they are.
-// Running out of memory is reported through onError too.
+// headers before any picture is decoded. With projectFile, it takes only
+// templates of which one button fits a project file: one whose pictures
+// alone are beyond it is left out before they are decoded, the others are
+// weighed once read. The templates left out are named in one message after
+// the scan; their files stay where they are. Running out of memory is
+// reported through onError too.
 ThemeLibrary LoadThemeLibrary(const QString& templateFolder, const LibraryErrorSink& onError,
-                              qint64 budgetBytes = kLibraryPictureBytes);
+                              qint64 budgetBytes = kLibraryPictureBytes, const ProjectFileWeighing& projectFile = {});
 
 // A template holds three 24-bit state pictures of a button, some ten to a
 // few hundred kilobytes; this leaves room for pictures over a thousand

@@ -19,8 +19,8 @@ QString PreviewHeldText(qint64 pictures)
 {
     const QLocale english(QLocale::English);
     return QStringLiteral("This bar's preview loads %1 pictures at once, which would take the embedded browser "
-                          "about %2 MB of memory; a preview over %3 MB waits until you ask for it.\n\n"
+                          "about %2 of memory; a preview over %3 waits until you ask for it.\n\n"
                           "\"Preview in default web browser\" shows the same page.")
-        .arg(english.toString(pictures), MegabytesText(pictures * kPreviewBytesPerPicture),
-             MegabytesText(kPreviewMemoryBudget));
+        .arg(english.toString(pictures), SizeText(pictures * kPreviewBytesPerPicture),
+             SizeText(kPreviewMemoryBudget));
 }

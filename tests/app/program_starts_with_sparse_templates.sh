@@ -2,7 +2,9 @@
 # Starts the built program as program_starts.sh does, with a program folder
 # whose template folder holds, beside the shipped themes, a theme of 20
 # template files of 18 KB that decode to 96 MB each (and, first in name
-# order, a theme of two of them, so the default button takes one). The
+# order, a theme of two of them: no button can hold one in a project file,
+# so the library leaves them all out, and the default button comes from
+# the first shipped theme). The
 # program must come up (to its message about the templates it left out),
 # stay up, leave the files as they are, and never have held more than a
 # gigabyte on the way (the peak resident size, VmHWM; the shipped set-up

@@ -51,7 +51,7 @@ TEST(ShippedBarCaps, TheLargestBarOfAShippedTemplateSavesAndOpensAgain)
     const Status oneMore = CheckBarPictureBudget(Weighed(bar), false);
     if (admitted < kMaxBarButtons) {
         ASSERT_FALSE(oneMore.ok()) << admitted + 1 << " buttons";
-        EXPECT_TRUE(oneMore.message().contains(MegabytesText(ProjectFileBytes(bar)) + QStringLiteral(" MB")))
+        EXPECT_TRUE(oneMore.message().contains(SizeText(ProjectFileBytes(bar))))
             << oneMore.message().toStdString();
     }
     bar.Buttons.pop_back();

@@ -1,12 +1,16 @@
 // Menu files made to cost memory or time, and special files placed where
 // menus are looked for.
+#include "menus/menu_folder_list.h"
 #include "menus/menu_listing.h"
+#include "menus/menu_manager_list.h"
 #include "menus/menu_storage.h"
+#include "platform/byte_sizes.h"
 
 #include "support/peak_memory.h"
 #include "support/special_files.h"
 #include "support/test_files.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,4 +109,89 @@ TEST(MenuFileLimits, PipesAndDeviceLinksAreNeitherListedNorRead)
         EXPECT_FALSE(LoadMenuFromIni(MenuFolder(), QString::fromLatin1(name), &untouched)) << name;
         EXPECT_FALSE(ReadMenuFile(MenuFolder(), QString::fromLatin1(name)).ok()) << name;
     }
+}
+
+// What a menu's file will take is weighed without building it; the weight
+// must be the very length written, whatever the values hold.
+TEST(MenuFileLimits, TheWeighedSizeIsTheLengthWritten)
+{
+    TBtnMenu plain;
+    plain.Name = QStringLiteral("plain");
+
+    TBtnMenu awkward = plain;
+    awkward.Name = QStringLiteral("Men\u00fc \u00e9t\u00e9");
+    awkward.Width = -2147483647 - 1;
+    awkward.BgColor = TColor(0xFFFFFFFF);
+    awkward.BgImage = QStringLiteral(" blank ends ");
+    const QStringList texts = {QStringLiteral("\"quoted\""), QStringLiteral("'single'"), QStringLiteral("a\r\nb\\c"),
+                               QStringLiteral("\t"), QStringLiteral("\U0001F600 wide"), QString(), QStringLiteral("\"")};
+    for (const QString& text : texts) {
+        TBtnMenuItem item;
+        item.Text = text;
+        item.Link = text + QStringLiteral("\n");
+        item.Target = QStringLiteral(" ") + text;
+        item.FontNormal.Name = QStringLiteral("\u0422\u0430\u0445\u043e\u043c\u0430");
+        item.Padding = -7;
+        item.bAsDivision = true;
+        awkward.Items.push_back(item);
+    }
+    for (const TBtnMenu* menu : {&plain, &awkward})
+        EXPECT_EQ(MenuFileSize(*menu), MenuToIniBytes(*menu).size()) << menu->Name.toStdString();
+}
+
+// Every entry is written with all its keys: a file of short entries that
+// reads within the cap is written back many times larger. Neither the
+// manager nor the editor may write a menu its reader would then refuse;
+// the old file stays and the message gives the size.
+TEST(MenuFileLimits, AMenuWhoseFileWouldPassTheReadersCapIsNotWritten)
+{
+    ScopedProgramFolder home;
+    QByteArray shortEntries = "[Menu]\r\nName=Top\r\n";
+    for (int n = 0; shortEntries.size() < (1 << 20); ++n)
+        shortEntries += "[SubItem" + QByteArray::number(n) + "]\r\nText=x\r\n";
+    home.write("menu/Top.ini", shortEntries);
+    const Result<TBtnMenu> read = ReadMenuFile(MenuFolder(), QStringLiteral("Top"));
+    ASSERT_TRUE(read.ok()) << read.message().toStdString();
+    const TBtnMenu& top = *read;
+    const qint64 weighed = MenuFileSize(top);
+    ASSERT_GT(weighed, kMaxMenuFileBytes);
+
+    const auto refusedWithItsSize = [&](const Status& status) {
+        return !status.ok() && status.message().contains(SizeText(weighed))
+               && status.message().contains(SizeText(kMaxMenuFileBytes));
+    };
+    MenuManagerList manager(MenuFolder());
+    manager.load();
+    const MenuManagerList::Stored stored = manager.store(top, manager.indexOfName(QStringLiteral("Top")));
+    EXPECT_TRUE(refusedWithItsSize(stored.written)) << stored.written.message().toStdString();
+    EXPECT_TRUE(refusedWithItsSize(WriteMenuFile(MenuFolder(), top)));
+    const Status asTemplate = SaveMenuAsTemplate(top, QStringLiteral("Large"));
+    EXPECT_TRUE(refusedWithItsSize(asTemplate)) << asTemplate.message().toStdString();
+
+    QFile old(MenuFolder() + QStringLiteral("Top.ini"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), shortEntries);
+    EXPECT_FALSE(QFile::exists(MenuTemplateFolder() + QStringLiteral("Large.ini")));
+    EXPECT_TRUE(ReadMenuFile(MenuFolder(), QStringLiteral("Top")).ok());
+}
+
+// At the cap exactly a menu is written and reads back; a byte more and it
+// is refused.
+TEST(MenuFileLimits, AMenuOfExactlyTheCapIsWrittenAndReadsBack)
+{
+    ScopedProgramFolder home;
+    TBtnMenu menu;
+    menu.Name = QStringLiteral("edge");
+    menu.Items.emplace_back();
+    const qint64 empty = MenuFileSize(menu);
+    menu.Items[0].Text = QString(qsizetype(kMaxMenuFileBytes - empty), u'x');
+    ASSERT_EQ(MenuFileSize(menu), kMaxMenuFileBytes);
+    ASSERT_TRUE(WriteMenuFile(MenuFolder(), menu).ok());
+    const Result<TBtnMenu> read = ReadMenuFile(MenuFolder(), QStringLiteral("edge"));
+    ASSERT_TRUE(read.ok()) << read.message().toStdString();
+    EXPECT_EQ(*read, menu);
+
+    menu.Items[0].Text += u'x';
+    EXPECT_FALSE(WriteMenuFile(MenuFolder(), menu).ok());
+    EXPECT_EQ(ReadMenuFile(MenuFolder(), QStringLiteral("edge"))->Items[0].Text.size(), menu.Items[0].Text.size() - 1);
 }

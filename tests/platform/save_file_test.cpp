@@ -100,4 +100,29 @@ TEST(SaveFile, StreamedWriteReplacesTheFileOnlyWhenAllOfItWasWritten)
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
 }
 
+// Saves that encode large pictures as they write: running out of memory on
+// the way is an error naming the file, the old file kept; anything else
+// goes its way as with SaveFileStreamed.
+TEST(SaveFile, RunningOutOfMemoryWhileProducingIsAnErrorNamingTheFile)
+{
+    ScopedProgramFolder home;
+    const QString path = home.write("bar.zdp", "old");
+    Status saved = success();
+    EXPECT_NO_THROW(saved = SaveFileStreamedWithinMemory(path, [](const WriteFilePiece& write) -> Status {
+                        (void)write("part");
+                        throw std::bad_alloc();
+                    }));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.message().contains(QStringLiteral("bar.zdp"))) << saved.message().toStdString();
+    EXPECT_TRUE(saved.message().contains(QStringLiteral("not enough memory"))) << saved.message().toStdString();
+    EXPECT_EQ(readWholeFile(path), QByteArray("old"));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bar.zdp"});
+
+    ASSERT_TRUE(SaveFileStreamedWithinMemory(path, [](const WriteFilePiece& write) { return write("new"); }).ok());
+    EXPECT_EQ(readWholeFile(path), QByteArray("new"));
+    const Status refused = SaveFileStreamedWithinMemory(
+        path, [](const WriteFilePiece&) { return Status(failure(QStringLiteral("no more to give"))); });
+    EXPECT_EQ(refused.message(), QStringLiteral("no more to give"));
+}
+
 } // namespace

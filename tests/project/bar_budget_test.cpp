@@ -174,7 +174,7 @@ TEST(BarBudget, ABarWhoseProjectFileWouldPassItsCapIsRefusedWithTheSize)
         EXPECT_EQ(fits.ok(), fileBytes <= kMaxProjectFileBytes) << count << " buttons";
         if (count == 8) {
             ASSERT_FALSE(fits.ok());
-            EXPECT_TRUE(fits.message().contains(MegabytesText(fileBytes) + QStringLiteral(" MB"))) << fits.message().toStdString();
+            EXPECT_TRUE(fits.message().contains(SizeText(fileBytes))) << fits.message().toStdString();
             EXPECT_TRUE(fits.message().contains(QStringLiteral("64 MB"))) << fits.message().toStdString();
         }
     }

@@ -4,6 +4,7 @@
 #include "platform/bmp_codec.h"
 #include "project_fixtures.h"
 #include "support/memory_limit.h"
+#include "support/sparse_templates.h"
 #include "support/special_files.h"
 #include "support/test_files.h"
 
@@ -108,6 +109,21 @@ TEST(ProjectFile, OnlyPresentStatesTakeBytes)
     EXPECT_EQ(t.StateBitmap1, written.StateBitmap1);
     EXPECT_FALSE(t.isStatePresent(2));
     EXPECT_FALSE(t.isStatePresent(3));
+}
+
+// The template library takes a template only when a bar of one button of
+// it fits a project file: weighed as the file a save writes. A template of
+// 18 KB of run-length pictures takes 96 MB there, beyond any project file.
+TEST(ProjectFile, OneButtonOfATemplateWeighsTheFileItsBarWrites)
+{
+    for (const TTemplateConfig& tpl : {ThreeStateTemplate(3), NormalOnlyTemplate()}) {
+        TProject bar;
+        bar.Buttons.push_back({tpl, TButtonConfig()});
+        EXPECT_EQ(OneButtonProjectFileBytes(tpl), WriteProject(bar).size());
+    }
+    TTemplateConfig sparse;
+    ASSERT_TRUE(LoadTemplateFromStream(sparse, sparse_templates::LargestSparseTemplate()).ok());
+    EXPECT_GT(OneButtonProjectFileBytes(sparse), kMaxProjectFileBytes);
 }
 
 TEST(ProjectFile, OlderLayoutReadsWithDefaultsAndItsOneLinkFlag)

@@ -162,7 +162,7 @@ TEST(ProjectSave, AFileBeyondTheCapIsRefusedWithoutBeingBuilt)
     const auto refused = [&] {
         const Status saved = SaveProjectFile(path, large);
         return !saved.ok() && saved.message().contains(QStringLiteral("bar.zdp")) &&
-               saved.message().contains(MegabytesText(weighed) + QStringLiteral(" MB")) &&
+               saved.message().contains(SizeText(weighed)) &&
                saved.message().contains(QStringLiteral("64 MB"));
     };
     if (kAddressSpaceCanBeLimited) {

@@ -3,8 +3,10 @@
 // alone.
 #include "rendering/button_render.h"
 #include "rendering/color_adjust.h"
+#include "rendering/nine_slice.h"
 #include "rendering/shared_template_pictures.h"
 #include "rendering/web_button_model.h"
+#include "support/peak_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +317,35 @@ TEST(SharedTemplatePictures, ManyButtonSizesStayBounded)
     EXPECT_LT(largest, 3 * 64 * qint64(400 * 24 * 3));
     shared.clear();
     EXPECT_EQ(shared.bytes(), 0);
+}
+
+// A picture found in the cache is handed out as it is: nothing is built
+// for it, not even a blank picture of its size to throw away.
+TEST(SharedTemplatePictures, AHitBuildsNothing)
+{
+    const TTemplateConfig tpl = GradientTemplate(60, 30);
+    const QSize size(2000, 1500); // 9 MB a picture
+    const qint64 pictureBytes = qint64(size.width()) * size.height() * Bitmap::kBytesPerPixel;
+    SharedTemplatePictures shared;
+    const auto stretch = [&] {
+        return shared.stretched(tpl.StateBitmap1, Recoloured(), size, 5, 4, kKey, RGBColor(0x20, 0x40, 0x60));
+    };
+    const Bitmap first = stretch();
+    const qint64 held = shared.bytes();
+    Bitmap again;
+    const qint64 growth = PeakMemoryGrowth([&] { again = stretch(); });
+    EXPECT_TRUE(again.sharesPixelsWith(first));
+    EXPECT_EQ(shared.bytes(), held);
+    if (kMeasuresPeakMemory && growth >= 0)
+        EXPECT_LT(growth, pictureBytes / 4) << "the look-up took " << growth << " bytes";
+    // The very pixels a drawing without sharing gives.
+    const TColor back = RGBColor(0x20, 0x40, 0x60);
+    Bitmap alone(size.width(), size.height(), back);
+    Bitmap recoloured;
+    AdjustBitmapColors(recoloured, tpl.StateBitmap1, Recoloured());
+    StretchTemplateToBitmap(alone, QRect(QPoint(0, 0), size), recoloured,
+                            QRect(0, 0, recoloured.width(), recoloured.height()), 5, 4, kKey, back);
+    EXPECT_TRUE(again == alone);
 }
 
 } // namespace

@@ -15,16 +15,16 @@
 
 namespace sparse_templates {
 
-// A side x side run-length BMP whose bottom rows are painted white in runs
-// of 255 until a sixteenth of the picture is; the rest is left by the code
-// that ends the picture.
-inline QByteArray SixteenthPaintedBmp(int side = kMaxStateImageSide)
+// A width x height run-length BMP whose bottom rows are painted white in
+// runs of 255 until a sixteenth of the picture is; the rest is left by the
+// code that ends the picture.
+inline QByteArray SixteenthPaintedBmp(int width, int height)
 {
-    const qint64 toPaint = (qint64(side) * side + 15) / 16;
+    const qint64 toPaint = (qint64(width) * height + 15) / 16;
     QByteArray codes;
     for (qint64 painted = 0; painted < toPaint;) {
-        for (int x = 0; x < side; x += 255) {
-            const int run = std::min(255, side - x);
+        for (int x = 0; x < width; x += 255) {
+            const int run = std::min(255, width - x);
             codes.append(char(run));
             codes.append(char(1));
             painted += run;
@@ -33,7 +33,12 @@ inline QByteArray SixteenthPaintedBmp(int side = kMaxStateImageSide)
     }
     codes.append('\0');
     codes.append('\1'); // end of picture
-    return bomb_files::RleBmp(bomb_files::Rle::Eight, side, side, codes);
+    return bomb_files::RleBmp(bomb_files::Rle::Eight, width, height, codes);
+}
+
+inline QByteArray SixteenthPaintedBmp(int side = kMaxStateImageSide)
+{
+    return SixteenthPaintedBmp(side, side);
 }
 
 // Two such states: the most pixels one template file may hold.
@@ -43,16 +48,25 @@ inline QByteArray LargestSparseTemplate()
     return bomb_files::TemplateWithStates({state, state});
 }
 
+// Two states of half that height: 48 MB decoded, so that one button of it
+// still fits a project file (64 MB at most).
+inline QByteArray HalfSparseTemplate()
+{
+    const QByteArray state = SixteenthPaintedBmp(kMaxStateImageSide, kMaxStateImageSide / 2);
+    return bomb_files::TemplateWithStates({state, state});
+}
+
 inline constexpr qint64 kLargestSparseTemplatePixels = qint64(2) * kMaxStateImageSide * kMaxStateImageSide;
 
-// count such files, "Sparse 01.zdt" .. in the theme folder themeName below
-// templateFolder (ending in "/"). False when one could not be written.
-inline bool WriteSparseTheme(const QString& templateFolder, const QString& themeName, int count)
+// count such files (bytes, the largest unless given), "Sparse 01.zdt" .. in
+// the theme folder themeName below templateFolder (ending in "/"). False
+// when one could not be written.
+inline bool WriteSparseTheme(const QString& templateFolder, const QString& themeName, int count,
+                             const QByteArray& bytes = LargestSparseTemplate())
 {
     const QString folder = templateFolder + themeName + '/';
     if (!QDir().mkpath(folder))
         return false;
-    const QByteArray bytes = LargestSparseTemplate();
     for (int i = 1; i <= count; ++i) {
         QFile file(folder + QStringLiteral("Sparse %1.zdt").arg(i, 2, 10, QLatin1Char('0')));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

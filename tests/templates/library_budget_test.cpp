@@ -11,6 +11,7 @@
 #include "templates/library_paths.h"
 #include "templates/thumbnail.h"
 #include "templates/thumbnail_grid.h"
+#include "rendering/template_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -109,7 +110,7 @@ TEST(LibraryBudget, TemplatesBeyondTheBudgetAreLeftOutAndNamedInOneMessage)
         ASSERT_EQ(loaded.messages.size(), 1) << loaded.messages.join('\n').toStdString();
         const QString& message = loaded.messages.front();
         EXPECT_TRUE(message.contains(LeftOutCount(c.leftOut.size()))) << message.toStdString();
-        EXPECT_TRUE(message.contains(MegabytesText(c.budget) + " MB")) << message.toStdString();
+        EXPECT_TRUE(message.contains(SizeText(c.budget))) << message.toStdString();
         for (const QString& name : c.leftOut) {
             const QString path = TemplateLibraryFolder() + name + ".zdt";
             EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
@@ -170,6 +171,67 @@ TEST(LibraryBudget, AFolderOfSparseTemplatesLoadsWithinTheBudget)
     }
 }
 
+// A project file stores each button's template whole, its pictures
+// uncompressed: weighed here as the project layer weighs it, one button of
+// a template in a file of at most maxFileBytes.
+ProjectFileWeighing OneButtonFile(qint64 maxFileBytes)
+{
+    return {[](const TTemplateConfig& tpl) { return 28 + kTemplateSettingsSize + StateBlocksBytes(tpl) + 400; },
+            maxFileBytes};
+}
+
+// A template of 18 KB whose run-length pictures decode to 96 MB sorts
+// first: the library has room for it, but no button could hold it in a
+// project file. It is left out and named, and the templates after it load
+// as if it were not there, within a budget that has no room for it.
+TEST(LibraryBudget, TemplatesNoButtonCanHoldInAProjectFileAreLeftOutAndNamed)
+{
+    ScopedProgramFolder home;
+    const QString folder = TemplateLibraryFolder();
+    home.write("template/Aqua/A sparse.zdt", sparse_templates::LargestSparseTemplate());
+    home.write("template/Aqua/b.zdt", TemplateBytes(MakeTemplate("x", clRed)));
+    home.write("template/Aqua/c.zdt", TemplateBytes(MakeTemplate("x", clBlue)));
+    // Three bytes a pixel fit this cap, the padded rows and headers do not:
+    // refused only once weighed whole.
+    TTemplateConfig padded = MakeTemplate("x", clGreen, 1);
+    padded.StateBitmap1 = Bitmap(101, 40, clGreen);
+    home.write("template/Aqua/a padded.zdt", TemplateBytes(padded));
+    const qint64 paddedFile = OneButtonFile(0).oneButtonFileBytes(padded);
+
+    ThemeLibrary library;
+    QStringList messages;
+    library = LoadThemeLibrary(folder, [&](const QString& m) { messages << m; }, 2 * kSmall + kSmall / 2,
+                               OneButtonFile(paddedFile - 1));
+
+    EXPECT_EQ(AllTemplateNames(library), (QStringList{"Aqua/b", "Aqua/c"}));
+    ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    const QString& message = messages.front();
+    EXPECT_TRUE(message.contains(QStringLiteral("2 templates would each make a project file larger than the %1")
+                                     .arg(SizeText(paddedFile - 1))))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(folder + "Aqua/A sparse.zdt") + " (at least 96 MB in a project file)"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(folder + "Aqua/a padded.zdt") +
+                                 QStringLiteral(" (%1 in a project file)").arg(SizeText(paddedFile))))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("memory for its pictures"))) << "nothing was beyond the budget";
+    EXPECT_TRUE(QFileInfo::exists(folder + "Aqua/A sparse.zdt"));
+
+    // The same folder with the cap of a real project file: the sparse
+    // template alone is left out, before a picture of it is decoded.
+    messages.clear();
+    const qint64 peak = PeakMemoryGrowth([&] {
+        library = LoadThemeLibrary(folder, [&](const QString& m) { messages << m; }, kLibraryPictureBytes,
+                                   OneButtonFile(64 * 1024 * 1024));
+    });
+    EXPECT_EQ(AllTemplateNames(library), (QStringList{"Aqua/a padded", "Aqua/b", "Aqua/c"}));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().startsWith(QStringLiteral("1 template would make a project file larger than the 64 MB")))
+        << messages.front().toStdString();
+    if (kMeasuresPeakMemory && peak >= 0)
+        EXPECT_LT(peak, 32 << 20) << "the memory rose by " << peak / (1024 * 1024) << " MB";
+}
+
 // Short of memory while the scan decodes a template: the file is reported
 // and the scan goes on; the program does not end.
 TEST(LibraryBudget, RunningOutOfMemoryInTheScanIsReported)
@@ -209,9 +271,9 @@ TEST(LibraryBudget, StoringATemplateRespectsTheBudget)
     const Result<TTemplateConfig*> refused =
         StoreTemplateInLibrary(library, folder, "Aqua", named(LargeTemplate(), "big"), budget);
     ASSERT_FALSE(refused);
-    EXPECT_TRUE(refused.message().contains(MegabytesText(TemplateLibraryBytes(LargeTemplate())) + " MB"))
+    EXPECT_TRUE(refused.message().contains(SizeText(TemplateLibraryBytes(LargeTemplate()))))
         << refused.message().toStdString();
-    EXPECT_TRUE(refused.message().contains(MegabytesText(budget) + " MB")) << refused.message().toStdString();
+    EXPECT_TRUE(refused.message().contains(SizeText(budget))) << refused.message().toStdString();
     EXPECT_FALSE(QFileInfo::exists(TemplateFilePath(folder, "Aqua", "big")));
     EXPECT_EQ(TemplateNames(library.findTheme("Aqua")), QStringList({"a"}));
 

@@ -314,7 +314,7 @@ TEST_F(LibraryOnDisk, ATemplateIsWeighedBeforeItsFileIsBuilt)
     largest->StateImage3 = 0;
     largest->StateBitmap1 = Bitmap(kMaxStateImageSide, kMaxStateImageSide, clBlue);
     largest->StateBitmap2 = largest->StateBitmap1;
-    const QString weighed = MegabytesText(TemplateFileBytes(*largest)) + " MB";
+    const QString weighed = SizeText(TemplateFileBytes(*largest));
     const QByteArray before = readWholeFile(home.path() + "template/Glass/a.zdt");
     const auto refused = [&] {
         const auto stored = StoreTemplateInLibrary(lib, folder, "Glass", std::move(largest));

@@ -226,12 +226,16 @@ public:
     // memory runs out on the way, puts back the buttons, their order and
     // everything they showed, the tool bar's controls and the options
     // window, and gives the reason; the project's name and Modified mark
-    // then stay as they were.
+    // then stay as they were. Whatever else the change throws puts the bar
+    // back the same way and goes on to the caller. A change asked for while
+    // another is being made (from within its Apply) is refused, and the
+    // other goes on as it is.
     Status TryChangeBar(const BarChange& change);
     // The same, telling the user why a change was not made.
     bool ChangeBarOrShowWhy(const BarChange& change);
-    // The first template of the first theme, null when there is none.
-    const TTemplateConfig* FirstTemplateOfFirstTheme() const;
+    // The first template of the first theme that has one, null when there
+    // is none: what the default button, and Add on an empty bar, take.
+    const TTemplateConfig* FirstTemplateInLibrary() const;
     // "Auto refresh preview" of the preview window.
     bool AutoRefreshPreview() const;
     // The canvas's own colour (set only by the background colour command).

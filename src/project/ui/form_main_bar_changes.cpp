@@ -17,9 +17,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QScrollArea>
 
 #include <new>
+
+namespace {
+
+const QString kChangeWithinChange =
+    QStringLiteral("The bar cannot be changed while another change of it is being made. Nothing was changed.");
+
+} // namespace
 
 std::vector<BarBudgetButton> TFormMain::WeighedBar() const
 {
@@ -51,6 +59,11 @@ void TFormMain::ShowToolSettings(const BarToolSettings& settings)
 
 Status TFormMain::TryChangeBar(const BarChange& change)
 {
+    // Changes do not nest: one begun inside another would keep the other's
+    // half-made change, which could then never be put back. The one already
+    // open goes on as it is.
+    if (ButtonList.changing())
+        return failure(kChangeWithinChange);
     const WaitCursor busy;
     try {
         KeptOptions = FormOptions->ReadButtonConfig();
@@ -60,6 +73,10 @@ Status TFormMain::TryChangeBar(const BarChange& change)
         ShowKeptWindows();
         return failure(kNotEnoughMemoryForChange);
     }
+    // Every way out but keeping the change puts the bar back: a refusal,
+    // the memory running out, and whatever else the change throws, which
+    // goes on to the caller with the bar as it was.
+    auto putBack = qScopeGuard([this] { PutBackBar(); });
     Status made = success();
     try {
         change.Apply();
@@ -69,11 +86,10 @@ Status TFormMain::TryChangeBar(const BarChange& change)
     } catch (const std::bad_alloc&) {
         made = failure(kNotEnoughMemoryForChange);
     }
-    if (!made) {
-        PutBackBar();
+    if (!made)
         return made;
-    }
     ButtonList.keepChange();
+    putBack.dismiss();
     KeptToolSettings = ToolSettings();
 
     // Kept: the project is marked before anything else can fail.

@@ -44,10 +44,16 @@ void TFormMain::setupCanvas()
     };
 }
 
-const TTemplateConfig* TFormMain::FirstTemplateOfFirstTheme() const
+const TTemplateConfig* TFormMain::FirstTemplateInLibrary() const
 {
-    const TThemeListNode* theme = ThemeList.head();
-    return theme ? theme->FirstTemplate : nullptr;
+    // The library holds only templates a button can hold, but a theme may
+    // hold none: one whose every template was left out at start-up must not
+    // leave the bar without a default button and Add without a template.
+    for (const TThemeListNode* theme = ThemeList.head(); theme; theme = theme->Next) {
+        if (theme->FirstTemplate)
+            return theme->FirstTemplate;
+    }
+    return nullptr;
 }
 
 bool TFormMain::AutoRefreshPreview() const
@@ -151,14 +157,14 @@ void TFormMain::ApplyOptionsToSelected()
 void TFormMain::CreateDefaultButton()
 {
     // Without a template there is no button to make, and no page to show.
-    const bool made = FirstTemplateOfFirstTheme() != nullptr;
+    const bool made = FirstTemplateInLibrary() != nullptr;
     ChangeBarOrShowWhy(BarChange([this] { PutDefaultButton(); }).refreshingPreview(made));
 }
 
 void TFormMain::PutDefaultButton()
 {
     ButtonList.clear();
-    const TTemplateConfig* tpl = FirstTemplateOfFirstTheme();
+    const TTemplateConfig* tpl = FirstTemplateInLibrary();
     if (!tpl)
         return;
     TButtonConfig config = FormOptions->ReadButtonConfig();
@@ -179,7 +185,7 @@ void TFormMain::TbnAddImageClick()
         return;
     }
     const TButtonListNode* tail = ButtonList.tail();
-    const TTemplateConfig* tpl = tail ? &tail->Button->Template : FirstTemplateOfFirstTheme();
+    const TTemplateConfig* tpl = tail ? &tail->Button->Template : FirstTemplateInLibrary();
     if (!tpl)
         return;
 

@@ -28,16 +28,24 @@ void TFormMain::TbnMenuClick()
     if (selected < 0)
         FormOptions->CmbMenu->setCurrentIndex(-1);
 
-    std::vector<TButtonConfig*> configs;
-    for (WebButtonModel* button : ButtonList.buttons())
-        configs.push_back(&button->Config);
-    FallBackToLinkWithoutMenu(configs, names);
-
     // The options about to be applied would give the selected buttons an
     // empty menu name with the menu switched on, undoing their fall-back.
     if (menuChosen && selected < 0) {
         FormOptions->ChkMenu->setChecked(false);
         FormOptions->ChkAddress->setChecked(true);
     }
-    ApplyOptionsToSelected();
+    // The fall-back and the options are one change of the bar: refused, it
+    // leaves every button as it was.
+    ChangeBarOrShowWhy(BarChange([&] {
+                           std::vector<TButtonConfig*> configs;
+                           for (WebButtonModel* button : ButtonList.buttons())
+                               configs.push_back(&button->Config);
+                           FallBackToLinkWithoutMenu(configs, names);
+                           for (WebButtonModel* button : ButtonList.buttons()) {
+                               if (button->Selected)
+                                   FormOptions->ApplyOptionsTo(button->Config);
+                           }
+                       })
+                           .refreshingPreview(AutoRefreshPreview())
+                           .markingModified());
 }

@@ -5,6 +5,7 @@
 #include "project/ui/form_main.h"
 
 #include "platform/ui/desktop_services.h"
+#include "project/project_file.h"
 #include "templates/apply_template.h"
 #include "templates/library_commands.h"
 #include "templates/library_loading.h"
@@ -30,8 +31,11 @@ void ReleaseThumbnail(TTemplateConfig& tpl)
 void TFormMain::LoadTemplateLibrary()
 {
     ThemeList.setThumbnailReleaser(ReleaseThumbnail);
-    ThemeList = LoadThemeLibrary(TemplateLibraryFolder(),
-                                 [this](const QString& message) { Desktop().showError(this, message); });
+    // Only templates a button can hold in a project file: any other could
+    // be shown but never given to a button.
+    ThemeList = LoadThemeLibrary(
+        TemplateLibraryFolder(), [this](const QString& message) { Desktop().showError(this, message); },
+        kLibraryPictureBytes, ProjectFileWeighing{OneButtonProjectFileBytes, kMaxProjectFileBytes});
     FormButtonTemplate->CreateThumbnails(ThemeList);
     FormButtonTemplate->FillThemeList(nullptr);
     if (!ThemeList.empty()) {

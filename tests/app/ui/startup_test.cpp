@@ -217,27 +217,56 @@ TEST_F(Startup, WithTheShippedLibraryStartsUnchangedWithTheDefaultButton)
     EXPECT_EQ(examplesCalls, 0);
 }
 
-// Beside the shipped library, three files of 18 KB that decode to 96 MB
+// Beside the shipped library, five files of 18 KB that decode to 48 MB
 // each: the library keeps what its budget holds and names the rest in one
 // message; every kept template has its thumbnail and the files stay.
 TEST_F(Startup, TemplatesBeyondTheLibraryBudgetAreNamedInOneMessage)
 {
     const std::vector<ShippedFile> files = ShippedTemplateFiles();
     ASSERT_TRUE(WriteShippedFiles(folder.path(), files));
-    ASSERT_TRUE(sparse_templates::WriteSparseTheme(folder.path() + "template/", "Sparse", 3));
+    ASSERT_TRUE(sparse_templates::WriteSparseTheme(folder.path() + "template/", "Sparse", 5,
+                                                   sparse_templates::HalfSparseTemplate()));
     start();
     ASSERT_EQ(desktop.messages.size(), 1u);
     const QString& message = desktop.messages[0].text;
     EXPECT_TRUE(message.contains("2 templates would")) << message.toStdString();
-    for (const char* name : {"Sparse 02.zdt", "Sparse 03.zdt"})
+    for (const char* name : {"Sparse 04.zdt", "Sparse 05.zdt"})
         EXPECT_TRUE(message.contains(name)) << message.toStdString();
-    EXPECT_EQ(FormMain->ThemeList.templateCount(), int(files.size()) + 1);
+    EXPECT_EQ(FormMain->ThemeList.templateCount(), int(files.size()) + 3);
     for (const TThemeListNode* node = FormMain->ThemeList.head(); node; node = node->Next) {
         for (const TTemplateConfig* tpl = node->FirstTemplate; tpl; tpl = tpl->Next)
             EXPECT_NE(FormButtonTemplate->ThumbnailOf(tpl), nullptr) << tpl->Name.toStdString();
     }
-    EXPECT_EQ(QDir(folder.path() + "template/Sparse").entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(folder.path() + "template/Sparse").entryList(QDir::Files).size(), 5);
     EXPECT_EQ(FormMain->ButtonList.count(), 1);
+}
+
+// A file of 18 KB whose pictures decode to 96 MB, first in name order: the
+// library has room for it, but one button of it would make a project file
+// of 96 MB, beyond the 64 MB a project file may take. It is named and left
+// out, and the bar starts with its default button from the first template
+// that fits, to which Add adds more.
+TEST_F(Startup, ATemplateNoButtonCanHoldIsNamedAndTheBarStartsUsable)
+{
+    const std::vector<ShippedFile> files = ShippedTemplateFiles();
+    ASSERT_TRUE(WriteShippedFiles(folder.path(), files));
+    ASSERT_TRUE(sparse_templates::WriteSparseTheme(folder.path() + "template/", "A sparse", 1));
+    start();
+    ASSERT_EQ(desktop.messages.size(), 1u) << desktop.messages.back().text.toStdString();
+    const QString& message = desktop.messages[0].text;
+    EXPECT_TRUE(message.contains("Sparse 01.zdt")) << message.toStdString();
+    EXPECT_TRUE(message.contains("64 MB")) << message.toStdString();
+    EXPECT_EQ(FormMain->ThemeList.templateCount(), int(files.size()));
+    ASSERT_EQ(FormMain->ButtonList.count(), 1);
+    const TThemeListNode* firstWithTemplates = FormMain->ThemeList.head()->Next;
+    ASSERT_NE(firstWithTemplates, nullptr);
+    EXPECT_EQ(FormMain->ButtonList.button(0)->Template.Name, firstWithTemplates->FirstTemplate->Name);
+    EXPECT_EQ(FormMain->ButtonList.button(0)->Selected, -1);
+
+    FormMain->TbnAddImageClick();
+    EXPECT_EQ(FormMain->ButtonList.count(), 2);
+    EXPECT_EQ(desktop.messages.size(), 1u) << desktop.messages.back().text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder.path() + "template/A sparse/Sparse 01.zdt"));
 }
 
 TEST_F(Startup, WithoutTemplateFolderTheCanvasStaysEmpty)

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 
 #include <new>
+#include <stdexcept>
 
 using namespace canvas_test;
 
@@ -285,6 +286,61 @@ TEST_F(BarBudgetCommands, RunningOutOfMemoryInAnEditPutsTheBarBack)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 1) << "the bar did not go back to how it was";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the message did not say the memory was short";
+}
+
+// A change that fails in a way nobody foresaw: the bar goes back to how it
+// was before the exception goes on, and the next change starts from there
+// instead of keeping half of this one.
+TEST_F(BarBudgetCommands, AChangeThatThrowsAnythingElsePutsTheBarBack)
+{
+    makeKeptProject(3);
+    const WebButtonModel* first = FormMain->ButtonList.button(0);
+    const Bitmap shown = first->Picture();
+    EXPECT_THROW(FormMain->TryChangeBar(BarChange([&] {
+                     FormMain->ButtonList.button(0)->Config.Text = QStringLiteral("half");
+                     FormMain->ButtonList.deleteSelected();
+                     throw std::runtime_error("unforeseen");
+                 })),
+                 std::runtime_error);
+    EXPECT_FALSE(FormMain->ButtonList.changing());
+    expectKept();
+    ASSERT_EQ(FormMain->ButtonList.button(0), first);
+    EXPECT_TRUE(first->Picture().sharesPixelsWith(shown));
+
+    // The next change is refused: nothing of the one before may stay.
+    const Status refused = FormMain->TryChangeBar(BarChange([&] {
+        for (WebButtonModel* b : FormMain->ButtonList.buttons()) {
+            b->Config.AutoSize = 0;
+            b->Config.Width = b->Config.Height = kMaxButtonSide;
+        }
+    }));
+    EXPECT_FALSE(refused.ok());
+    expectKept();
+}
+
+// A change asked for while another is being made (a handler run from
+// within its Apply) is refused; the one open can still be put back whole.
+TEST_F(BarBudgetCommands, AChangeWithinAChangeIsRefusedAndTheOuterOneStillGoesBack)
+{
+    makeKeptProject(3);
+    Status inner = success();
+    const Status outer = FormMain->TryChangeBar(BarChange([&] {
+        FormMain->ButtonList.button(0)->Config.Text = QStringLiteral("outer");
+        inner = FormMain->TryChangeBar(
+            BarChange([&] { FormMain->ButtonList.button(1)->Config.Text = QStringLiteral("inner"); }));
+        EXPECT_TRUE(FormMain->ButtonList.changing()) << "the inner change ended the outer one";
+        // Three buttons of the largest size pass the budget: refused.
+        for (WebButtonModel* b : FormMain->ButtonList.buttons()) {
+            b->Config.AutoSize = 0;
+            b->Config.Width = b->Config.Height = kMaxButtonSide;
+        }
+    }));
+    EXPECT_FALSE(inner.ok());
+    EXPECT_FALSE(outer.ok());
+    EXPECT_FALSE(FormMain->ButtonList.changing());
+    expectKept();
+    for (const WebButtonModel* b : FormMain->ButtonList.buttons())
+        EXPECT_LT(b->Config.Width, kMaxButtonSide);
 }
 
 // What no command foresaw: the net where events are dispatched tells the

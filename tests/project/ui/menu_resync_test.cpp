@@ -3,6 +3,7 @@
 #include "canvas_fixture.h"
 
 #include "menus/menu_storage.h"
+#include "rendering/button_render.h"
 #include "menus/ui/form_mmanager.h"
 #include "platform/ui/user_input_widgets.h"
 #include "support/menu_files.h"
@@ -96,6 +97,34 @@ TEST_F(MenuResyncTest, DeletingTheSelectedButtonsMenuLeavesItOnItsLink)
     // A menu of the same name in another case is still that menu.
     EXPECT_NE(config(2).MenuEnabled, 0);
     EXPECT_EQ(config(2).MenuName, "TOP");
+}
+
+// The fall-back to the link is part of the one change the menu command
+// makes: when the bar refuses that change, no button changes at all.
+TEST_F(MenuResyncTest, ARefusedChangeLeavesTheFallBackUndoneToo)
+{
+    FormMain->TbnAddImageClick();
+    ASSERT_EQ(FormMain->ButtonList.count(), 4);
+    giveMenu(0, "side");
+    // Grown past the bar's budget behind the commands' back, whatever the
+    // options give the selected one: every change of this bar is refused.
+    for (WebButtonModel* b : FormMain->ButtonList.buttons()) {
+        b->Config.AutoSize = 0;
+        b->Config.Width = b->Config.Height = kMaxButtonSide;
+    }
+    select("...x");
+    FormMain->ShowSelectedButtonOptions();
+    const TButtonConfig before = config(0);
+    desktop.messages.clear();
+
+    runMenuCommand([] {
+        ASSERT_GE(FormMManager->SelectMenuNamed("side"), 0);
+        FormMManager->BtnDeleteClick();
+    });
+
+    EXPECT_EQ(comboItems(), QStringList{"Top"});
+    EXPECT_TRUE(config(0) == before) << "the button fell back to its link outside the change";
+    EXPECT_FALSE(desktop.messages.empty());
 }
 
 TEST_F(MenuResyncTest, TheChosenMenuIsFoundAgainInAnyLetterCase)
