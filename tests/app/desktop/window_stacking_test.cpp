@@ -389,6 +389,40 @@ TEST_F(WindowStacking, DialogsOpenCentredFromTheirFirstShowing)
 }
 
 
+// The tool windows as they first come up stand apart, frames and all,
+// whatever the screen (the test runs on a small one too).
+TEST_F(WindowStacking, ToolWindowsDoNotCoverEachOther)
+{
+    QSettings(QStringLiteral("Corvane"), QStringLiteral("ZDP")).setValue(QStringLiteral("ShowExamplesOnStartup"), 0);
+    ProgramWindows windows;
+    FormMain->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    FormMain->showMaximized();
+    const auto framed = [] {
+        for (const QWidget* tool : ToolWindows())
+            if (!tool->isVisible() || tool->frameGeometry().top() >= tool->geometry().top())
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(framed, 10000)) << "the tool windows did not all come up framed";
+    QTest::qWait(100); // the window manager's last move, if any
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    SCOPED_TRACE(testing::Message() << "screen " << screen.width() << " x " << screen.height());
+    const std::vector<QWidget*> tools = ToolWindows();
+    const auto describe = [](const QWidget* window) {
+        const QRect frame = window->frameGeometry();
+        return testing::Message() << NameOf(window).toStdString() << " " << frame.width() << " x " << frame.height()
+                                  << " at " << frame.x() << "," << frame.y();
+    };
+    for (size_t i = 0; i < tools.size(); ++i) {
+        EXPECT_TRUE(screen.contains(tools[i]->frameGeometry())) << describe(tools[i]);
+        for (size_t j = i + 1; j < tools.size(); ++j)
+            EXPECT_FALSE(tools[i]->frameGeometry().intersects(tools[j]->frameGeometry()))
+                << describe(tools[i]) << " covers " << describe(tools[j]);
+    }
+    FormMain->Modified = 0;
+}
+
 // The window a window says it serves (its WM_TRANSIENT_FOR), as the window
 // manager reads it; 0 when it names none.
 WId TransientFor(const QWidget* window)
