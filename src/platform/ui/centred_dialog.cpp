@@ -36,9 +36,8 @@ QRect WindowFrame(QWidget* window)
 // Where the dialog's inner top-left goes so that its frame is centred.
 QPoint CentredInnerTopLeft(QWidget* dialog, DialogCentre where)
 {
-    QWidget* over = where == DialogCentre::ParentWindow && dialog->parentWidget()
-                              ? dialog->parentWidget()->window()
-                              : nullptr;
+    QWidget* over =
+        where == DialogCentre::ParentWindow && dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     const QScreen* screen = over ? over->screen() : dialog->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
