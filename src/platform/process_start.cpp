@@ -1,6 +1,7 @@
 #include "platform/process_start.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 
 #include <csignal>
 #include <cstdio>
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr char kDisableSandbox[] = "QTWEBENGINE_DISABLE_SANDBOX";
+constexpr char kLoggingRules[] = "QT_LOGGING_RULES";
 
 } // namespace
 
@@ -26,9 +28,17 @@ void IgnoreFileSizeSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void QuietBrowserEngineReport()
+{
+    if (qEnvironmentVariableIsSet(kLoggingRules))
+        return;
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+}
+
 void PrepareProgramProcess()
 {
     IgnoreFileSizeSignal();
+    QuietBrowserEngineReport();
     const QString line = SwitchOffBrowserSandboxForRoot(geteuid());
     if (!line.isEmpty())
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());

@@ -18,5 +18,11 @@ QString SwitchOffBrowserSandboxForRoot(uid_t effectiveUser);
 // SIGXFSZ ending the program with every unsaved change.
 void IgnoreFileSizeSignal();
 
-// Both of the above for this process; the sandbox line goes to stderr.
+// The browser engine writes a report of its graphics set-up (some twenty
+// lines, logging category "qt.webenginecontext") to stderr at every start.
+// Switches that report off, unless the user has set QT_LOGGING_RULES: then
+// the user's rules alone decide. The engine's warnings still show.
+void QuietBrowserEngineReport();
+
+// All of the above for this process; the sandbox line goes to stderr.
 void PrepareProgramProcess();

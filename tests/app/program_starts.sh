@@ -4,6 +4,7 @@
 # offscreen, with a fresh configuration. The main window's first activation
 # writes the configuration value; the program must get there and then stay
 # up, preview and all, for a few seconds. Then it is ended by its id.
+# Its stderr holds no report of the browser engine's graphics set-up.
 # Two more starts: with the examples window at start-up (a modal dialog
 # inside that first activation, which then only reads the value), and
 # without the browser engine's helper program, where the program must say
@@ -36,7 +37,7 @@ start() {
   chmod 700 "$scratch/runtime"
   local config=$scratch/config/Corvane/ZDP.conf
   [[ $show_examples == 1 ]] && printf '[General]\nShowExamplesOnStartup=1\n' >"$config"
-  env -u QTWEBENGINE_DISABLE_SANDBOX -u ZANDREL_HOME QT_QPA_PLATFORM=offscreen \
+  env -u QTWEBENGINE_DISABLE_SANDBOX -u ZANDREL_HOME -u QT_LOGGING_RULES QT_QPA_PLATFORM=offscreen \
     XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" "$@" \
     "$program" 2>"$scratch/stderr" &
   pid=$!
@@ -59,6 +60,9 @@ start() {
   fi
   if [[ $(id -u) == 0 ]] && ! grep -q "sandbox is switched off" "$scratch/stderr"; then
     fail "$name" "as root, the program did not say that it switched the sandbox off"
+  fi
+  if grep -q '^qt.webenginecontext:' "$scratch/stderr"; then
+    fail "$name" "the browser engine's report of its graphics set-up is on stderr"
   fi
   if [[ -n $expected ]] && ! grep -qF "$expected" "$scratch/stderr"; then
     fail "$name" "the program did not say: $expected"

@@ -4,6 +4,7 @@
 #include "support/scoped_environment.h"
 #include "support/test_files.h"
 
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -41,6 +42,31 @@ TEST(ProcessStart, SandboxGoesOffForRootOnlyAndNeverOverridesTheUser)
         if (c.after) {
             EXPECT_EQ(qgetenv(kSandboxVariable), QByteArray(c.after));
         }
+    }
+}
+
+// The engine's report of its graphics set-up goes, its warnings stay; a
+// user who set logging rules of their own gets exactly those.
+TEST(ProcessStart, BrowserEngineReportIsQuietUnlessTheUserSetLoggingRules)
+{
+    const struct {
+        const char* rules; // nullptr: not set
+        bool quiet;
+    } cases[] = {
+        {nullptr, true},
+        {"qt.webenginecontext.info=true", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "QT_LOGGING_RULES " << (c.rules ? c.rules : "(unset)"));
+        ScopedEnvironmentVariable rules("QT_LOGGING_RULES", c.rules);
+        const QLoggingCategory report("qt.webenginecontext");
+        const bool infoBefore = report.isInfoEnabled();
+        const bool warningsBefore = report.isWarningEnabled();
+        QuietBrowserEngineReport();
+        EXPECT_EQ(report.isInfoEnabled(), c.quiet ? false : infoBefore);
+        EXPECT_EQ(report.isWarningEnabled(), warningsBefore);
+        QLoggingCategory::setFilterRules(QString()); // what the test process had
     }
 }
 

@@ -24,19 +24,27 @@ QMargins FrameMargins(QWidget* dialog)
     return ExpectedFrameMargins(dialog).value_or(QMargins());
 }
 
+// Where the window manager has put the window's frame. A dialog's window
+// is made anew at each opening, and the toolkit learns the frame of the new
+// one only in its own time: until then it reports the inner area alone,
+// half a title bar off in the frame's centre.
+QRect WindowFrame(QWidget* window)
+{
+    return window->geometry().marginsAdded(FrameMargins(window));
+}
+
 // Where the dialog's inner top-left goes so that its frame is centred.
 QPoint CentredInnerTopLeft(QWidget* dialog, DialogCentre where)
 {
-    const QWidget* over = where == DialogCentre::ParentWindow && dialog->parentWidget()
-                              ? dialog->parentWidget()->window()
-                              : nullptr;
+    QWidget* over =
+        where == DialogCentre::ParentWindow && dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     const QScreen* screen = over ? over->screen() : dialog->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     const QMargins margins = FrameMargins(dialog);
     QRect frame(QPoint(), dialog->size().grownBy(margins));
-    frame.moveCenter(over ? over->frameGeometry().center() : area.center());
+    frame.moveCenter(over ? WindowFrame(over).center() : area.center());
     if (area.isValid()) {
         frame.moveRight(std::min(frame.right(), area.right()));
         frame.moveBottom(std::min(frame.bottom(), area.bottom()));

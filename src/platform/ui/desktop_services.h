@@ -33,6 +33,8 @@ struct FileRequest {
     QString defaultSuffix; // added by the save dialog when the user types none, without the dot
 };
 
+// Each box and dialog is given to `parent`'s window, or, when that is no
+// longer on the screen, to the nearest window on the screen that it serves.
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;

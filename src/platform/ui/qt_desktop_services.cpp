@@ -58,6 +58,22 @@ QMessageBox::StandardButton toQt(MessageAnswer answer)
     return QMessageBox::Cancel;
 }
 
+// The window a box or dialog is given to: the caller's window while it is
+// on the screen, else the nearest window on the screen that it serves, else
+// the modal window on top. A box given a window that has been closed (as a
+// dialog is once its answer is in) names a window the window manager no
+// longer has, and is stacked and placed by the manager's guess.
+QWidget* LiveParent(QWidget* parent)
+{
+    for (QWidget* window = parent ? parent->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+        if (window->isVisible())
+            return window;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 QString startPath(const FileRequest& request)
 {
     if (request.fileName.isEmpty())
@@ -81,7 +97,7 @@ QString ChosenPath(QFileDialog& dialog)
 MessageAnswer QtDesktopServices::message(QWidget* parent, const MessageRequest& request)
 {
     const QString caption = request.caption.isEmpty() ? QApplication::applicationName() : request.caption;
-    QMessageBox box(toQt(request.icon), caption, request.text, toQt(request.buttons), parent);
+    QMessageBox box(toQt(request.icon), caption, request.text, toQt(request.buttons), LiveParent(parent));
     KeepCentredOnceSized(&box, DialogCentre::ParentWindow);
     box.setEscapeButton(toQt(dismissedAnswer(request.buttons)));
     switch (box.exec()) {
@@ -95,7 +111,7 @@ MessageAnswer QtDesktopServices::message(QWidget* parent, const MessageRequest& 
 
 QString QtDesktopServices::openFileName(QWidget* parent, const FileRequest& request)
 {
-    QFileDialog dialog(parent, request.title, startPath(request), request.filter);
+    QFileDialog dialog(LiveParent(parent), request.title, startPath(request), request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return ChosenPath(dialog);
@@ -103,7 +119,7 @@ QString QtDesktopServices::openFileName(QWidget* parent, const FileRequest& requ
 
 QString QtDesktopServices::saveFileName(QWidget* parent, const FileRequest& request)
 {
-    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    QFileDialog dialog(LiveParent(parent), request.title, request.folder, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.defaultSuffix.isEmpty())
@@ -115,7 +131,7 @@ QString QtDesktopServices::saveFileName(QWidget* parent, const FileRequest& requ
 
 QString QtDesktopServices::folder(QWidget* parent, const QString& title, const QString& startFolder)
 {
-    QFileDialog dialog(parent, title, startFolder);
+    QFileDialog dialog(LiveParent(parent), title, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return ChosenPath(dialog);
@@ -123,7 +139,7 @@ QString QtDesktopServices::folder(QWidget* parent, const QString& title, const Q
 
 std::optional<TColor> QtDesktopServices::color(QWidget* parent, TColor initial)
 {
-    QColorDialog dialog(ToQColor(initial), parent);
+    QColorDialog dialog(ToQColor(initial), LiveParent(parent));
     RaiseWhenShown(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

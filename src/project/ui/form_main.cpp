@@ -487,6 +487,7 @@ void TFormMain::placeToolWindows()
     const QSize options = FormOptions->size().expandedTo(FormOptions->sizeHint());
     const ToolWindowPlaces places =
         PlaceToolWindows(area, FormButtonTemplate->size(), options, FormPreview->size());
+    FormButtonTemplate->resize(places.browser.size());
     FormButtonTemplate->move(places.browser.topLeft());
     FormOptions->resize(places.options.size());
     FormOptions->move(places.options.topLeft());

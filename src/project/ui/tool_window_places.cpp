@@ -8,6 +8,20 @@ constexpr int kMargin = 16;
 constexpr int kBrowserTop = 150;
 constexpr int kBottomGap = 48;
 constexpr int kNarrowestPreview = 320;
+constexpr int kLowestBrowser = 160;
+
+// The room a window manager's frame takes around a window's inner area.
+// A window is moved by its frame's top-left but sized by its inner area,
+// and before it is first shown the frame is not known: this is enough for
+// a title bar and borders.
+constexpr int kFrameHeight = 40;
+constexpr int kFrameWidth = 8;
+
+// Where a window placed at `place` will stand, frame and all.
+QRect Framed(const QRect& place)
+{
+    return place.adjusted(0, 0, kFrameWidth, kFrameHeight);
+}
 
 } // namespace
 
@@ -29,5 +43,13 @@ ToolWindowPlaces PlaceToolWindows(const QRect& area, QSize browser, QSize option
         places.preview = QRect(previewLeft, bottomRowTop, std::min(toTheEdge, preview.width()), options.height());
     else
         places.preview = QRect(QPoint(std::max(area.left(), rightEdge - preview.width()), bottomRowTop), preview);
+
+    // A preview that reaches under the browser's column on a screen too low
+    // for both (1366 x 768, say) would cover the browser's lower part: the
+    // browser then ends above the bottom row, as long as it keeps a useful
+    // height.
+    const int roomAbove = bottomRowTop - kMargin - kFrameHeight - places.browser.top();
+    if (Framed(places.browser).intersects(Framed(places.preview)) && roomAbove >= kLowestBrowser)
+        places.browser.setHeight(std::min(browser.height(), roomAbove));
     return places;
 }

@@ -9,7 +9,10 @@
 // the room between the options window and the browser's column; when that
 // is too narrow it takes what is left up to the screen's right edge, and
 // when even that is too narrow it keeps its size and moves left, so that it
-// never hangs off the screen.
+// never hangs off the screen. Where the preview then passes under the
+// browser's column and the screen is too low for both, the browser is
+// shortened to end above the bottom row (frames counted): from 1366 x 768
+// up, no tool window covers another.
 struct ToolWindowPlaces {
     QRect browser;
     QRect options;

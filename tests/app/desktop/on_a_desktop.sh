@@ -4,9 +4,17 @@
 # stacking and frames are the window manager's work: without one they
 # cannot be seen. The command runs on the X11 platform whatever the caller
 # set (the test run sets the offscreen one for everything else).
-# usage: on_a_desktop.sh WINDOW_MANAGER COMMAND [ARGUMENTS...]
+# The screen is 1280 x 1024 unless --screen gives another size.
+# usage: on_a_desktop.sh [--screen WIDTHxHEIGHT] WINDOW_MANAGER COMMAND [ARGUMENTS...]
 set -uo pipefail
-wm=${1:?usage: on_a_desktop.sh WINDOW_MANAGER COMMAND [ARGUMENTS...]}
+usage="usage: on_a_desktop.sh [--screen WIDTHxHEIGHT] WINDOW_MANAGER COMMAND [ARGUMENTS...]"
+screen=1280x1024
+if [[ ${1:-} == --screen ]]; then
+  [[ ${2:-} =~ ^[0-9]+x[0-9]+$ ]] || { echo "$usage"; exit 2; }
+  screen=$2
+  shift 2
+fi
+wm=${1:?$usage}
 shift
 
 for tool in Xvfb xprop "$wm"; do
@@ -24,7 +32,7 @@ trap cleanup EXIT
 
 # The server picks a free display and writes its number and a line end
 # once it listens (the number alone may be only partly written).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
 told() { [[ $(wc -l <"$scratch/display") -ge 1 ]]; }
 for ((i = 0; i < 200; i++)); do

@@ -18,6 +18,7 @@
 #include "templates/ui/form_add_theme.h"
 #include "templates/ui/form_button_template.h"
 #include "templates/ui/form_edit_template.h"
+#include "templates/ui/form_open_image.h"
 #include "web/ui/form_export_html.h"
 #include "web/ui/form_export_image.h"
 #include "web/ui/form_preview.h"
@@ -372,7 +373,7 @@ TEST_F(WindowStacking, DialogsOpenCentredFromTheirFirstShowing)
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.dialog->objectName().toStdString());
-        for (int time = 0; time < 2; ++time) {
+        for (int time = 0; time < 3; ++time) {
             SCOPED_TRACE(time == 0 ? "first showing" : "second showing");
             d.dialog->show();
             const std::optional<QRect> frame = FramedGeometry(d.dialog);
@@ -384,6 +385,113 @@ TEST_F(WindowStacking, DialogsOpenCentredFromTheirFirstShowing)
             QCoreApplication::processEvents();
         }
     }
+    FormMain->Modified = 0;
+}
+
+
+// The tool windows as they first come up stand apart, frames and all,
+// whatever the screen (the test runs on a small one too).
+TEST_F(WindowStacking, ToolWindowsDoNotCoverEachOther)
+{
+    QSettings(QStringLiteral("Corvane"), QStringLiteral("ZDP")).setValue(QStringLiteral("ShowExamplesOnStartup"), 0);
+    ProgramWindows windows;
+    FormMain->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    FormMain->showMaximized();
+    const auto framed = [] {
+        for (const QWidget* tool : ToolWindows())
+            if (!tool->isVisible() || tool->frameGeometry().top() >= tool->geometry().top())
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(framed, 10000)) << "the tool windows did not all come up framed";
+    QTest::qWait(100); // the window manager's last move, if any
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    SCOPED_TRACE(testing::Message() << "screen " << screen.width() << " x " << screen.height());
+    const std::vector<QWidget*> tools = ToolWindows();
+    const auto describe = [](const QWidget* window) {
+        const QRect frame = window->frameGeometry();
+        return testing::Message() << NameOf(window).toStdString() << " " << frame.width() << " x " << frame.height()
+                                  << " at " << frame.x() << "," << frame.y();
+    };
+    for (size_t i = 0; i < tools.size(); ++i) {
+        EXPECT_TRUE(screen.contains(tools[i]->frameGeometry())) << describe(tools[i]);
+        for (size_t j = i + 1; j < tools.size(); ++j)
+            EXPECT_FALSE(tools[i]->frameGeometry().intersects(tools[j]->frameGeometry()))
+                << describe(tools[i]) << " covers " << describe(tools[j]);
+    }
+    FormMain->Modified = 0;
+}
+
+// The window a window says it serves (its WM_TRANSIENT_FOR), as the window
+// manager reads it; 0 when it names none.
+WId TransientFor(const QWidget* window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("WM_TRANSIENT_FOR")});
+    if (!xprop.waitForFinished(5000))
+        return 0;
+    const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    const QRegularExpressionMatch match = id.match(QString::fromLatin1(xprop.readAllStandardOutput()));
+    return match.hasMatch() ? WId(match.captured().toULongLong(nullptr, 16)) : 0;
+}
+
+// A message that follows a file dialog is given to the window that opened
+// the dialog, on the screen, and stands where it stood the time before: a
+// dialog's window is made anew at each opening, and a box centred on a
+// window whose frame the toolkit has not learnt yet lands half a title bar
+// lower.
+TEST_F(WindowStacking, AMessageAfterAFileDialogServesTheWindowThatOpenedIt)
+{
+    QSettings(QStringLiteral("Corvane"), QStringLiteral("ZDP")).setValue(QStringLiteral("ShowExamplesOnStartup"), 0);
+    const QString picture = folder.write(QStringLiteral("picture.png"), QByteArray("\x89PNG\r\n\x1a\n not a bitmap"));
+    ProgramWindows windows;
+    FormMain->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    FormMain->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([] { return FormOptions->isVisible() && FormMain->frameGeometry() != FormMain->geometry(); }));
+
+    struct Seen {
+        WId served = 0;
+        WId opener = 0; // the strip dialog's window as the box came up
+        std::optional<QRect> frame;
+    };
+    std::vector<Seen> boxes;
+    ModalSteps steps;
+    const auto openAFile = [](QWidget*) { Later([] { FormOpenImage->BtnOpenFile->click(); }); };
+    const auto pickThePicture = [&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        files->selectFile(picture);
+        Later([files] { static_cast<QDialog*>(files)->accept(); });
+    };
+    const auto lookAtTheBox = [&](QWidget* box) {
+        boxes.push_back({TransientFor(box), FormOpenImage->internalWinId(), FramedGeometry(box)});
+        qobject_cast<QDialog*>(box)->accept();
+    };
+    const auto loadABitmap = [](QWidget*) { Later([] { FormEditTemplate->BtnLoadBitmap->click(); }); };
+    steps.then(Is(FormEditTemplate), loadABitmap);
+    // Three times the whole way, the strip dialog closed in between: three
+    // of its windows, one after the other.
+    for (int time = 0; time < 3; ++time)
+        steps.then(Is(FormOpenImage), openAFile)
+            .then(IsA<QFileDialog>(), pickThePicture)
+            .then(IsA<QMessageBox>(), lookAtTheBox)
+            .then(Is(FormOpenImage), [](QWidget*) { FormOpenImage->reject(); })
+            .then(Is(FormEditTemplate), time < 2 ? loadABitmap : [](QWidget*) { FormEditTemplate->reject(); });
+    FormMain->mnuAddTemplateClick();
+    EXPECT_EQ(steps.left(), 0);
+    EXPECT_TRUE(steps.strays().isEmpty()) << steps.strays().join(QStringLiteral(", ")).toStdString();
+
+    ASSERT_EQ(boxes.size(), 3u);
+    for (const Seen& box : boxes) {
+        EXPECT_EQ(box.served, box.opener) << "the box serves 0x" << std::hex << box.served
+                                          << ", the window that opened the file dialog is 0x" << box.opener;
+        ASSERT_TRUE(box.frame) << "no frame";
+    }
+    for (size_t time = 1; time < boxes.size(); ++time)
+        EXPECT_EQ(boxes[time].frame->topLeft(), boxes[0].frame->topLeft())
+            << "first at " << boxes[0].frame->x() << "," << boxes[0].frame->y() << ", then at "
+            << boxes[time].frame->x() << "," << boxes[time].frame->y();
     FormMain->Modified = 0;
 }
 
