@@ -17,28 +17,25 @@
 
 #include "app/ui/program_windows.h"
 #include "many_buttons_project.h"
+#include "platform/local_pages.h"
 #include "platform/ui/embedded_browser.h"
 #include "platform/ui/guarded_application.h"
 #include "project/project_file.h"
 #include "project/ui/form_main.h"
+#include "web/preview_budget.h"
 #include "web/ui/form_preview.h"
 
-#include "platform/local_pages.h"
-#include "web/preview_budget.h"
-
 #include "support/scoped_config_folder.h"
-#include "support/shared_memory_watch.h"
 #include "support/scripted_desktop.h"
+#include "support/shared_memory_watch.h"
 #include "support/test_files.h"
+#include "support/ui/engine_turns.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <cstdio>
@@ -96,44 +93,18 @@ void ResetOwnPeak()
         clear.write("5");
 }
 
-// Runs the event loop as the program does until done() holds, checking it
-// every few milliseconds. QTest::qWaitFor sleeps between its rounds of
-// events, and the engine, whose browser side runs on this thread, then
-// takes a round for every step of every request: a page of many pictures
-// loads a hundred times slower than in the program.
 // Every wait of the run ends by this deadline.
 QDeadlineTimer runDeadline;
 
 template <class Done>
 bool WaitUntil(Done&& done)
 {
-    bool isDone = done();
-    if (isDone || runDeadline.hasExpired())
-        return isDone;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        isDone = done();
-        if (isDone || runDeadline.hasExpired())
-            loop.quit();
-    });
-    poll.start(5);
-    loop.exec();
-    return isDone;
+    return TurnEngineUntil(done, runDeadline);
 }
 
 QVariant RunScript(QWebEngineView* view, const QString& script)
 {
-    struct Answer {
-        bool done = false;
-        QVariant value;
-    };
-    auto answer = std::make_shared<Answer>(); // outlives a late callback
-    view->page()->runJavaScript(script, [answer](const QVariant& v) {
-        answer->value = v;
-        answer->done = true;
-    });
-    return WaitUntil([&] { return answer->done; }) ? answer->value : QVariant();
+    return PageScriptValue(view, script, runDeadline);
 }
 
 // The view shows the local page with every picture loaded. The page is

@@ -4,15 +4,12 @@
 #include "platform/ui/embedded_browser.h"
 
 #include "support/shared_memory_watch.h"
+#include "support/ui/engine_turns.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -31,37 +28,15 @@ void Put(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// Lets the engine work until done() holds: the engine's browser side runs
-// on this thread, and a page of many pictures needs it turning quickly.
 template <class Done>
 bool WaitUntil(Done&& done, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    poll.start(5);
-    if (!done())
-        loop.exec();
-    return done();
+    return TurnEngineUntil(done, QDeadlineTimer(timeoutMs));
 }
 
 QVariant Js(QWebEngineView* view, const QString& script)
 {
-    struct Answer {
-        bool done = false;
-        QVariant value;
-    };
-    auto answer = std::make_shared<Answer>(); // outlives a late callback
-    view->page()->runJavaScript(script, [answer](const QVariant& v) {
-        answer->value = v;
-        answer->done = true;
-    });
-    return WaitUntil([&] { return answer->done; }, 10000) ? answer->value : QVariant();
+    return PageScriptValue(view, script, QDeadlineTimer(10000));
 }
 
 // A browser made as the program's windows make theirs, in a shown window.
