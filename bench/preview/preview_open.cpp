@@ -111,10 +111,9 @@ QVariant RunScript(QWebEngineView* view, const QString& script)
 // asked a few times a second only: asking keeps its process busy.
 bool WaitForPage(QWebEngineView* view, const QUrl& page)
 {
-    const QUrl shown = ShownLocalPages().addressOf(page);
     QElapsedTimer sinceAsked;
     return WaitUntil([&] {
-        if (view->url() != shown || (sinceAsked.isValid() && sinceAsked.elapsed() < 250))
+        if (ShownLocalPages().pageOf(view->url()) != page || (sinceAsked.isValid() && sinceAsked.elapsed() < 250))
             return false;
         sinceAsked.start();
         return RunScript(view, QStringLiteral("document.readyState == 'complete' && document.images.length > 0"

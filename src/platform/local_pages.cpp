@@ -6,12 +6,12 @@
 
 namespace {
 
-// The same folder always gets the same host, so an address made twice (a
-// window's, a test's) is one address.
-QString HostOf(const QString& folder)
+// The folder's mark and the showing's number: hosts of one folder look
+// alike, which helps whoever reads the engine's log.
+QString HostOf(const QString& folder, quint64 showing)
 {
     const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1);
-    return QStringLiteral("p") + QString::fromLatin1(hash.left(8).toHex());
+    return QStringLiteral("p%1-%2").arg(QString::fromLatin1(hash.left(6).toHex())).arg(showing);
 }
 
 Error Refused(const QUrl& address, const QString& why)
@@ -30,7 +30,7 @@ QUrl LocalPages::addressOf(const QUrl& address)
     // then compared with the folder the user's program really writes to.
     const QString canonical = page.absoluteDir().canonicalPath();
     const QString folder = canonical.isEmpty() ? QDir::cleanPath(page.absolutePath()) : canonical;
-    const QString host = HostOf(folder);
+    const QString host = HostOf(folder, ++showings_);
     folders_.insert(host, folder);
     QUrl shown;
     shown.setScheme(QString::fromLatin1(kLocalPageScheme));
@@ -39,6 +39,17 @@ QUrl LocalPages::addressOf(const QUrl& address)
     shown.setQuery(address.query());
     shown.setFragment(address.fragment());
     return shown;
+}
+
+QUrl LocalPages::pageOf(const QUrl& address) const
+{
+    const auto folder = folders_.constFind(address.host());
+    if (address.scheme() != QLatin1String(kLocalPageScheme) || folder == folders_.constEnd())
+        return address;
+    QUrl page = QUrl::fromLocalFile(*folder + address.path(QUrl::FullyDecoded));
+    page.setQuery(address.query());
+    page.setFragment(address.fragment());
+    return page;
 }
 
 Result<QString> LocalPages::fileFor(const QUrl& address) const

@@ -70,15 +70,31 @@ TEST(LocalPages, AnswersOnlyFilesInsideThePagesFolder)
     }
 }
 
-TEST(LocalPages, OneFolderHasOneAddressAndOtherAddressesStayAsTheyAre)
+// The engine would show a picture it keeps from an earlier showing of the
+// same address: every showing has an address of its own, and each answers
+// the folder's files for as long as its page may ask.
+TEST(LocalPages, EachShowingHasAnAddressOfItsOwnThatLeadsBackToThePage)
 {
     QTemporaryDir a, b;
+    Put(a.filePath(QStringLiteral("menu.html")), "<html></html>");
+    Put(b.filePath(QStringLiteral("menu.html")), "<html></html>");
     LocalPages pages;
-    const QUrl first = pages.addressOf(QUrl::fromLocalFile(a.filePath(QStringLiteral("menu.html"))));
-    EXPECT_EQ(pages.addressOf(QUrl::fromLocalFile(a.filePath(QStringLiteral("menu.html")))), first);
-    EXPECT_EQ(pages.addressOf(QUrl::fromLocalFile(a.filePath(QStringLiteral("other.html")))).host(), first.host());
-    EXPECT_NE(pages.addressOf(QUrl::fromLocalFile(b.filePath(QStringLiteral("menu.html")))).host(), first.host());
-    EXPECT_EQ(pages.addressOf(QUrl(QStringLiteral("about:blank"))), QUrl(QStringLiteral("about:blank")));
+    const QUrl page = QUrl::fromLocalFile(a.filePath(QStringLiteral("menu.html")));
+    const QUrl first = pages.addressOf(page);
+    const QUrl second = pages.addressOf(page);
+    const QUrl other = pages.addressOf(QUrl::fromLocalFile(b.filePath(QStringLiteral("menu.html"))));
+    EXPECT_NE(first, second);
+    EXPECT_NE(first.host(), other.host());
+    for (const QUrl& shown : {first, second}) {
+        EXPECT_EQ(pages.pageOf(shown), page);
+        const Result<QString> file = pages.fileFor(shown);
+        ASSERT_TRUE(file.ok()) << file.message().toStdString();
+        EXPECT_EQ(*file, QFileInfo(page.toLocalFile()).canonicalFilePath());
+    }
+    EXPECT_EQ(pages.pageOf(other), QUrl::fromLocalFile(b.filePath(QStringLiteral("menu.html"))));
+    const QUrl blank(QStringLiteral("about:blank"));
+    EXPECT_EQ(pages.addressOf(blank), blank);
+    EXPECT_EQ(pages.pageOf(blank), blank);
 }
 
 TEST(LocalPages, ContentTypesFollowTheSuffix)

@@ -212,7 +212,10 @@ public:
     {
         view_->setUrl(LocalPageSchemeRegistered() ? ShownLocalPages().addressOf(url) : url);
     }
-    void reload() override { view_->reload(); }
+    // The engine keeps the pictures of a page loaded through the program
+    // and shows them again on a plain reload, though the files behind them
+    // changed: a reload goes past what it keeps.
+    void reload() override { view_->triggerPageAction(QWebEnginePage::ReloadAndBypassCache); }
 
 private:
     QWebEngineView* view_; // owned by its parent widget

@@ -74,7 +74,7 @@ TEST_F(ExamplesWindowBrowserTest, BlocksTheMainWindowFromItsFirstOpening)
         // Once the page shows: the view and its window are then complete.
         EmbeddedBrowser* browser = FormExamples->WebBrowserPreview();
         auto* view = browser ? qobject_cast<QWebEngineView*>(browser->widget()) : nullptr;
-        if (!FormExamples->isVisible() || !view || view->url() != ShownLocalPages().addressOf(FormExamples->PreviewAddress()) || !view->focusProxy())
+        if (!FormExamples->isVisible() || !view || ShownLocalPages().pageOf(view->url()) != FormExamples->PreviewAddress() || !view->focusProxy())
             return;
         watcher->stop();
         EXPECT_EQ(QApplication::activeModalWidget(), FormExamples);

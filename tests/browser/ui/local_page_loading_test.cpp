@@ -122,3 +122,35 @@ TEST(LocalPageLoading, APageReachesNothingOutsideItsFolder)
     EXPECT_EQ(width("absolute"), 0);
     EXPECT_EQ(width("link"), 0);
 }
+
+// A refresh writes the pictures again under the same names and loads the
+// page again: the page then shows the new pictures, not ones kept from
+// the load before.
+TEST(LocalPageLoading, APageLoadedAgainShowsThePicturesWrittenSince)
+{
+    QTemporaryDir dir;
+    Put(dir.filePath(QStringLiteral("tbtn0_0.gif")), kTinyGif);
+    Put(dir.filePath(QStringLiteral("preview.html")), "<html><body><img src=\"tbtn0_0.gif\"></body></html>");
+    ShownBrowser shown;
+    ASSERT_NE(shown.view, nullptr) << BrowserEngineProblem().toStdString();
+    ASSERT_TRUE(shown.show(dir.filePath(QStringLiteral("preview.html"))));
+    const QString width = QStringLiteral("document.images[0].complete ? document.images[0].naturalWidth : -1");
+    ASSERT_TRUE(WaitUntil([&] { return Js(shown.view, width).toInt() == 2; }, 10000));
+
+    // A 3 x 1 GIF in place of the 2 x 2 one.
+    Put(dir.filePath(QStringLiteral("tbtn0_0.gif")),
+        QByteArray::fromBase64("R0lGODlhAwABAIAAAAAA/wAAACH5BAAAAAAALAAAAAADAAEAAAICRAoAOw=="));
+    QSignalSpy loaded(shown.view, &QWebEngineView::loadFinished);
+    shown.browser->reload();
+    ASSERT_TRUE(WaitUntil([&] { return !loaded.isEmpty(); }, 30000));
+    EXPECT_TRUE(WaitUntil([&] { return Js(shown.view, width).toInt() == 3; }, 10000)) << Js(shown.view, width).toInt();
+
+    // The same after another page was shown in between (a long bar's page
+    // held back, the other page in the menu editor).
+    Put(dir.filePath(QStringLiteral("tbtn0_0.gif")), kTinyGif);
+    loaded.clear();
+    shown.browser->navigate(QUrl(QStringLiteral("about:blank")));
+    ASSERT_TRUE(WaitUntil([&] { return !loaded.isEmpty(); }, 30000));
+    ASSERT_TRUE(shown.show(dir.filePath(QStringLiteral("preview.html"))));
+    EXPECT_TRUE(WaitUntil([&] { return Js(shown.view, width).toInt() == 2; }, 10000)) << Js(shown.view, width).toInt();
+}

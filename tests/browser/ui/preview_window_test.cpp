@@ -42,10 +42,9 @@ protected:
     // The view shows the local page url, loaded with every picture.
     bool waitForPage(const QUrl& url)
     {
-        const QUrl shown = ShownLocalPages().addressOf(url);
         return QTest::qWaitFor(
             [&] {
-                return view() && view()->url() == shown
+                return view() && ShownLocalPages().pageOf(view()->url()) == url
                        && js(QStringLiteral("document.readyState == 'complete' && document.images.length > 0 && "
                                             "Array.from(document.images).every(i => i.complete)"))
                               .toBool();
@@ -106,7 +105,7 @@ TEST_F(PreviewWindowBrowserTest, NewWindowOpensInTheDefaultBrowser)
     const QString path = folder.write(QStringLiteral("preview/links.html"),
                                       "<html><body><img src=\"none.gif\" width=\"1\" height=\"1\"></body></html>");
     FormPreview->Navigate(QUrl::fromLocalFile(path));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view() && view()->url() == ShownLocalPages().addressOf(QUrl::fromLocalFile(path)); },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view() && ShownLocalPages().pageOf(view()->url()) == QUrl::fromLocalFile(path); },
                                 30000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return js(QStringLiteral("document.readyState")) == QStringLiteral("complete"); },
                                 30000));
