@@ -15,7 +15,9 @@ enum class DialogCentre {
 // activation at the screen's top-left corner, it centres on the parent
 // where the design wants the desktop, and at a dialog's first showing it
 // guesses the frame (off by half a title bar). Here the window manager is
-// asked for the frame before the first showing.
+// asked for the frame before the first showing, and once it has framed the
+// window the place it granted is checked and asked for again if it is off
+// (some window managers place dialogs by their own guess).
 void KeepCentred(QDialog* dialog, DialogCentre where);
 
 // The same, for a dialog that sets its own size only as it shows (a message

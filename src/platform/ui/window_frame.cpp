@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QThread>
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -60,15 +62,56 @@ bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t reque
     return false;
 }
 
+// The desktop's connection and the window's native id, on a desktop that has them.
+std::optional<std::pair<xcb_connection_t*, xcb_window_t>> NativeWindow(QWidget* window)
+{
+    // Only on an X11 desktop: the headless platform may offer the same
+    // interface without a connection behind it.
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb") || !window || !window->isWindow())
+        return std::nullopt;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return std::nullopt;
+    return std::pair(x11->connection(), xcb_window_t(window->winId()));
+}
+
 } // namespace
+
+std::optional<QMargins> StatedFrameMargins(QWidget* window)
+{
+    const auto native = NativeWindow(window);
+    if (!native)
+        return std::nullopt;
+    const xcb_atom_t extents = Atom(native->first, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE)
+        return std::nullopt;
+    return FrameExtents(native->first, native->second, extents);
+}
+
+std::optional<QPoint> InnerTopLeftOnScreen(QWidget* window)
+{
+    const auto native = NativeWindow(window);
+    if (!native)
+        return std::nullopt;
+    const xcb_window_t root = RootOf(native->first, native->second);
+    if (root == XCB_WINDOW_NONE)
+        return std::nullopt;
+    const ReplyPtr<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
+        native->first, xcb_translate_coordinates(native->first, native->second, root, 0, 0), nullptr));
+    if (!reply)
+        return std::nullopt;
+    // The display's pixels; the toolkit's are larger by the scale factor.
+    const qreal scale = window->devicePixelRatioF();
+    return QPoint(qRound(reply->dst_x / scale), qRound(reply->dst_y / scale));
+}
 
 std::optional<QMargins> ExpectedFrameMargins(QWidget* window)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window || !window->isWindow())
+    const auto native = NativeWindow(window);
+    if (!native)
         return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
-    const auto id = xcb_window_t(window->winId());
+    xcb_connection_t* connection = native->first;
+    const xcb_window_t id = native->second;
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_window_t root = RootOf(connection, id);

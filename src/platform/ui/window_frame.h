@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 
 #include <optional>
 
@@ -13,3 +14,12 @@ class QWidget;
 // tell (no window manager, or one that does not answer such a request).
 // Waits a moment for the answer, once per window.
 std::optional<QMargins> ExpectedFrameMargins(QWidget* window);
+
+// The frame the window manager last stated for window, without asking. It
+// may be a stale or passing figure while the window is being taken up or
+// down (some window managers state no frame at all then).
+std::optional<QMargins> StatedFrameMargins(QWidget* window);
+
+// Where the top-left of window's inner area stands on the screen now, asked
+// of the display: the toolkit learns of the window manager's moves late.
+std::optional<QPoint> InnerTopLeftOnScreen(QWidget* window);
