@@ -25,6 +25,7 @@
 #include "web/preview_budget.h"
 #include "web/ui/form_preview.h"
 
+#include "support/proc_fields.h"
 #include "support/scoped_config_folder.h"
 #include "support/scripted_desktop.h"
 #include "support/shared_memory_watch.h"
@@ -45,21 +46,9 @@
 
 namespace {
 
-// A field of /proc/<pid>/status in kilobytes, -1 when it cannot be read.
-qint64 StatusKb(const QString& pid, const char* field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 qint64 ParentOf(const QString& pid)
 {
-    return StatusKb(pid, "PPid:");
+    return ProcessStatusKb(pid, "PPid:");
 }
 
 // The browser's helper processes: every descendant of this process (the
@@ -187,7 +176,7 @@ int main(int argc, char** argv)
     int loads = 0;
     if (view)
         QObject::connect(view, &QWebEngineView::loadFinished, view, [&loads] { ++loads; });
-    const qint64 startRss = StatusKb(QStringLiteral("self"), "VmRSS:");
+    const qint64 startRss = ProcessStatusKb(QStringLiteral("self"), "VmRSS:");
     ResetOwnPeak();
     SharedMemoryWatch sharedMemory;
     if (!sharedMemory.measures())
@@ -223,13 +212,13 @@ int main(int argc, char** argv)
         }
         outcome = QStringLiteral("page shown after %1 s").arg(double(clock.elapsed()) / 1000, 0, 'f', 2);
     }
-    const qint64 programPeak = StatusKb(QStringLiteral("self"), "VmHWM:");
+    const qint64 programPeak = ProcessStatusKb(QStringLiteral("self"), "VmHWM:");
     const qint64 sharedRise = sharedMemory.peakRiseKb();
 
     QStringList helperPeaks;
     qint64 helpersTotal = 0;
     for (const QString& pid : HelperProcesses()) {
-        const qint64 peak = StatusKb(pid, "VmHWM:");
+        const qint64 peak = ProcessStatusKb(pid, "VmHWM:");
         if (peak < 0)
             continue;
         helperPeaks << QString::number(Mb(peak), 'f', 0);

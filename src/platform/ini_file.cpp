@@ -158,13 +158,13 @@ bool quotedForFile(QByteArrayView v)
 
 void appendValueForFile(QByteArray& out, QByteArrayView v)
 {
-    const bool changedOnReading = quotedForFile(v);
-    if (changedOnReading)
+    const bool quoted = quotedForFile(v);
+    if (quoted)
         out += '"';
     // No line can hold a CR or LF: each becomes a blank.
     for (const char c : v)
         out += (c == '\r' || c == '\n') ? ' ' : c;
-    if (changedOnReading)
+    if (quoted)
         out += '"';
 }
 

@@ -67,17 +67,17 @@ Result<QString> LocalPages::fileFor(const QUrl& address) const
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return Refused(address, QStringLiteral("the path leaves the page's folder"));
     }
-    const QFileInfo file(*folder + path);
-    if (!file.exists())
+    const QString real = QFileInfo(*folder + path).canonicalFilePath();
+    if (real.isEmpty())
         return Refused(address, QStringLiteral("there is no such file"));
-    // A link may stand in the folder; where it leads must not leave it.
-    const QString inside = QFileInfo(*folder).canonicalFilePath() + QLatin1Char('/');
-    const QString real = file.canonicalFilePath();
-    if (inside.size() == 1 || !real.startsWith(inside))
+    // A link may stand in the folder; where it leads must not leave it. The
+    // folder itself was resolved when its page was shown.
+    if (!real.startsWith(*folder + QLatin1Char('/')))
         return Refused(address, QStringLiteral("the file lies outside the page's folder"));
-    if (!QFileInfo(real).isFile())
+    const QFileInfo file(real);
+    if (!file.isFile())
         return Refused(address, QStringLiteral("not a file"));
-    if (QFileInfo(real).size() > kLargestLocalPageFile)
+    if (file.size() > kLargestLocalPageFile)
         return Refused(address, QStringLiteral("the file is larger than any page or picture the program writes"));
     return real;
 }

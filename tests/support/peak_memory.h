@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "support/proc_fields.h"
+
 #include <QFile>
 
 #include <malloc.h>
@@ -16,13 +17,7 @@ namespace peak_memory_detail {
 
 inline qint64 statusKilobytes(const char* field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
+    return ProcessStatusKb(QStringLiteral("self"), field);
 }
 
 inline bool resetPeak()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
+#include "support/proc_fields.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,13 +12,7 @@
 // belongs to no process: a process's peak never shows it.
 inline qint64 SharedMemoryKb()
 {
-    QFile info(QStringLiteral("/proc/meminfo"));
-    if (!info.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : info.readAll().split('\n'))
-        if (line.startsWith("Shmem:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
+    return ProcFieldKb(QStringLiteral("/proc/meminfo"), "Shmem:");
 }
 
 // The highest rise of the machine's shared memory over where it stood when

@@ -141,7 +141,6 @@ bool IsBlank(const QUrl& url)
 void TFormPreview::Navigate(const QUrl& url)
 {
     address_ = url;
-    held_ = false;
     pnlHeld->hide();
     if (!browser_) {
         // The engine starts only for a page to show in a visible window.
@@ -166,7 +165,6 @@ void TFormPreview::NavigateBar(const QUrl& url, qint64 pictures)
 
 void TFormPreview::hold(qint64 pictures)
 {
-    held_ = true;
     lblHeld->setText(PreviewHeldText(pictures));
     stack_->setCurrentWidget(pnlHeld);
     pnlHeld->show();
@@ -196,9 +194,9 @@ void TFormPreview::createBrowser()
 {
     browser_ = MakeEmbeddedBrowser(pnlPreview);
     stack_->addWidget(browser_->widget());
-    if (held_)
+    if (PageHeld())
         stack_->setCurrentWidget(pnlHeld);
-    showInBrowser(held_ ? QUrl(QStringLiteral("about:blank")) : address_);
+    showInBrowser(PageHeld() ? QUrl(QStringLiteral("about:blank")) : address_);
 }
 
 void TFormPreview::setVisible(bool visible)

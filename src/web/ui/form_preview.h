@@ -46,7 +46,7 @@ public:
     // window is hidden.
     void NavigateBar(const QUrl& url, qint64 pictures);
     QUrl Address() const { return address_; }
-    bool PageHeld() const { return held_; }
+    bool PageHeld() const { return !pnlHeld->isHidden(); }
     // The browser, null until it first had a page to show.
     EmbeddedBrowser* WebBrowserPreview() const { return browser_.get(); }
 
@@ -75,7 +75,6 @@ private:
     QStackedLayout* stack_;
     QUrl address_;       // the page to show
     QUrl shown_;         // what the browser was last given
-    bool held_ = false;  // address_ waits behind pnlHeld
     bool longBarAsked_ = false;
 };
 
